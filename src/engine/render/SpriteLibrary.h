@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+class Assets;
+
+/// Every baked sprite by name. It reads the baker's index; pages are loaded only when they are drawn.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(const Assets& assets);
+
+    /// Null when there is no such sprite.
+    const Sprite* Find(std::string_view name) const;
+
+private:
+    std::map<std::string, Texture, std::less<>> pages;
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
