@@ -3,3 +3,4 @@ foreach(package glm fmt spdlog pugixml tsl-ordered-map Freetype CLI11 SDL2 SDL2_
     find_package(${package} REQUIRED)
 endforeach()
 pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
+pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 libpng stb fluidsynth)

@@ -13,6 +13,8 @@ class Assets;
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(const Assets& assets);
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
     /// Null when there is no such sprite.
     const Sprite* Find(std::string_view name) const;
@@ -20,4 +22,5 @@ public:
 private:
     std::map<std::string, Texture, std::less<>> pages;
     std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<std::string, Sprite, std::less<>> greyTwins;
 };

@@ -1,0 +1,75 @@
+#include "bake/art/Picture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <png.h>
+
+namespace {
+
+void Check(int succeeded, const png_image& image) {
+    if (!succeeded) throw std::runtime_error(std::string("PNG: ") + image.message);
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width * height)) {}
+
+Picture Picture::FromPng(std::string_view png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Check(png_image_begin_read_from_memory(&image, png.data(), png.size()), image);
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    Check(png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr), image);
+    return picture;
+}
+
+std::string Picture::ToPng() const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    Check(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), image);
+    png.resize(size);
+    return png;
+}
+
+PixelArea Picture::VisibleArea() const {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? PixelArea{} : PixelArea{left, top, right - left + 1, bottom - top + 1};
+}
+
+Picture Picture::Cut(const PixelArea& area) const {
+    Picture part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            part.At(x, y) = At(std::clamp(area.x + x, 0, width - 1), std::clamp(area.y + y, 0, height - 1));
+        }
+    }
+    return part;
+}
+
+void Picture::Paste(const Picture& other, int x, int y) {
+    for (int row = 0; row < other.height; ++row) std::copy_n(&other.At(0, row), other.width, &At(x, y + row));
+}
+
+void Picture::TurnGrey() {
+    for (Pixel& pixel : pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+    }
+}
