@@ -1,0 +1,92 @@
+#include "engine/ui/text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+#include "engine/core/Error.h"
+#include "engine/services/Assets.h"
+
+namespace {
+
+constexpr std::string_view kFontFile = "fonts/NotoSansCJK-Bold.ttc";
+constexpr FT_Long kSimplifiedFace = 2;
+constexpr FT_Long kTraditionalFace = 3;
+
+void Check(FT_Error error) {
+    if (error != 0) Fail("{}: font error {}", kFontFile, error);
+}
+
+FT_F26Dot6 ToSixtyFourths(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+/// Owns a glyph that FreeType replaces at each step of its conversion.
+struct OwnedGlyph {
+    FT_Glyph glyph = nullptr;
+    ~OwnedGlyph() { FT_Done_Glyph(glyph); }
+};
+
+GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& bitmap = glyph.bitmap;
+    GlyphImage image{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.left, glyph.top};
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        image.coverage.insert(image.coverage.end(), row, row + image.width);
+    }
+    return image;
+}
+
+}  // namespace
+
+struct Font::Handles {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    FT_Stroker stroker = nullptr;
+
+    ~Handles() {
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+};
+
+Font::Font(const Assets& assets, Script script) : script(script), handles(std::make_unique<Handles>()) {
+    const std::string_view file = assets.Map(kFontFile);
+    Check(FT_Init_FreeType(&handles->library));
+    Check(FT_New_Memory_Face(handles->library, reinterpret_cast<const FT_Byte*>(file.data()),
+                             static_cast<FT_Long>(file.size()),
+                             script == Script::Traditional ? kTraditionalFace : kSimplifiedFace, &handles->face));
+    Check(FT_Stroker_New(handles->library, &handles->stroker));
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t character) const {
+    return FT_Get_Char_Index(handles->face, character) != 0;
+}
+
+float Font::Advance(char32_t character) const {
+    if (const auto known = advances.find(character); known != advances.end()) return known->second;
+    FT_Fixed advance = 0;
+    Check(FT_Get_Advance(handles->face, FT_Get_Char_Index(handles->face, character), FT_LOAD_NO_SCALE, &advance));
+    return advances[character] = static_cast<float>(advance) / handles->face->units_per_EM;
+}
+
+GlyphImage Font::Rasterise(char32_t character, float pixelSize, float spread) const {
+    Check(FT_Set_Char_Size(handles->face, 0, ToSixtyFourths(std::max(pixelSize, 1.0F)), 72, 72));
+    Check(FT_Load_Char(handles->face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING));
+    if (handles->face->glyph->outline.n_points == 0) return {};
+    OwnedGlyph owned;
+    Check(FT_Get_Glyph(handles->face->glyph, &owned.glyph));
+    if (spread > 0) {
+        FT_Stroker_Set(handles->stroker, ToSixtyFourths(spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        Check(FT_Glyph_StrokeBorder(&owned.glyph, handles->stroker, false, true));
+    }
+    Check(FT_Glyph_To_Bitmap(&owned.glyph, FT_RENDER_MODE_NORMAL, nullptr, true));
+    return ToImage(*reinterpret_cast<FT_BitmapGlyph>(owned.glyph));
+}

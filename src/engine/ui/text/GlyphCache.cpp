@@ -1,0 +1,78 @@
+#include "engine/ui/text/GlyphCache.h"
+
+#include <cmath>
+
+#include "engine/ui/text/Font.h"
+
+namespace {
+
+/// Clear pixels around each glyph, so that filtering never picks up a neighbour.
+constexpr int kMargin = 1;
+constexpr float kStepsPerPixel = 4;
+
+std::uint64_t ToSteps(float pixels) {
+    return static_cast<std::uint16_t>(std::lround(pixels * kStepsPerPixel));
+}
+
+}  // namespace
+
+const CachedGlyph& GlyphCache::Find(const Font& font, char32_t character, float pixelSize, float spread) {
+    const std::uint64_t sizeSteps = ToSteps(pixelSize);
+    const std::uint64_t spreadSteps = ToSteps(spread);
+    const std::uint64_t key = static_cast<std::uint64_t>(font.WrittenIn()) << 63 | std::uint64_t{character} << 32 |
+                              sizeSteps << 16 | spreadSteps;
+    if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    const GlyphImage image = font.Rasterise(character, sizeSteps / kStepsPerPixel, spreadSteps / kStepsPerPixel);
+    return glyphs[key] = Store(image);
+}
+
+void GlyphCache::StartFrame() {
+    // What a single frame needs must be allowed to stay, or every frame would start afresh.
+    if (justEmptied) pagesAllowed = std::max<std::size_t>(pagesInUse, 1);
+    justEmptied = pagesInUse > pagesAllowed;
+    if (!justEmptied) return;
+    glyphs.clear();
+    pagesInUse = 0;
+    ++generation;
+}
+
+void GlyphCache::MakeRoom(int width, int height) {
+    if (shelfLeft + width > pageWidth) {
+        shelfTop += shelfHeight;
+        shelfLeft = shelfHeight = 0;
+    }
+    if (pagesInUse > 0 && shelfTop + height <= pageHeight) return;
+    if (pagesInUse == pages.size()) pages.emplace_back().bitmap = Bitmap(pageWidth, pageHeight);
+    ++pagesInUse;
+    shelfLeft = shelfTop = shelfHeight = 0;
+}
+
+CachedGlyph GlyphCache::Store(const GlyphImage& image) {
+    const int width = image.width + 2 * kMargin;
+    const int height = image.height + 2 * kMargin;
+    if (image.coverage.empty() || width > pageWidth || height > pageHeight) return {};
+    MakeRoom(width, height);
+
+    Texture& page = pages[pagesInUse - 1];
+    for (int y = 0; y < height; ++y) std::fill_n(&page.bitmap.At(shelfLeft, shelfTop + y), width, Rgba{});
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t ink = image.coverage[y * image.width + x];
+            page.bitmap.At(shelfLeft + kMargin + x, shelfTop + kMargin + y) = {ink, ink, ink, ink};
+        }
+    }
+    page.MarkChanged(shelfTop, shelfTop + height);
+
+    // The quad takes in half of the margin: enough for a soft edge, too little to blend with what lies beyond.
+    const Vec2 fringe(kMargin * 0.5F);
+    const Vec2 size(image.width, image.height);
+    const Vec2 onPage(shelfLeft + kMargin, shelfTop + kMargin);
+    const Vec2 pageSize(pageWidth, pageHeight);
+    const Vec2 bottomLeft(image.left, image.top - image.height);
+    shelfLeft += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return {&page,
+            {bottomLeft - fringe, bottomLeft + size + fringe},
+            (onPage - fringe) / pageSize,
+            (onPage + size + fringe) / pageSize};
+}

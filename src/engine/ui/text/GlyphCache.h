@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+class Font;
+struct GlyphImage;
+
+/// A glyph's place on a page of the cache. One that leaves no ink, such as a space, has no page.
+struct CachedGlyph {
+    const Texture* page = nullptr;
+    /// In pixels from the pen, y up.
+    Rect area;
+    Vec2 uvTopLeft{0};
+    Vec2 uvBottomRight{0};
+};
+
+/// Keeps the glyphs that have been drawn, white, on shared pages. When a page fills up in the middle of a frame it
+/// takes another, and between frames it starts afresh, so that only what is still shown comes back.
+class GlyphCache {
+public:
+    GlyphCache(int pageWidth, int pageHeight) : pageWidth(pageWidth), pageHeight(pageHeight) {}
+
+    /// `pixelSize` and `spread` are as for `Font::Rasterise`.
+    const CachedGlyph& Find(const Font& font, char32_t character, float pixelSize, float spread);
+
+    /// Call before the first glyph of each frame.
+    void StartFrame();
+
+    /// Changes whenever the glyphs handed out so far become invalid.
+    int Generation() const { return generation; }
+
+private:
+    CachedGlyph Store(const GlyphImage& image);
+    void MakeRoom(int width, int height);
+
+    int pageWidth;
+    int pageHeight;
+    std::deque<Texture> pages;
+    std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
+    int generation = 0;
+    std::size_t pagesInUse = 0;
+    std::size_t pagesAllowed = 1;
+    bool justEmptied = false;
+    int shelfLeft = 0;
+    int shelfTop = 0;
+    int shelfHeight = 0;
+};

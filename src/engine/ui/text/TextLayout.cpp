@@ -1,0 +1,111 @@
+#include "engine/ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <linebreak.h>
+
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/RichText.h"
+
+namespace {
+
+/// Keeps rounding from pushing a text out of a box that was made to measure.
+constexpr float kSlack = 0.01F;
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+bool IsBlank(char32_t character) {
+    return character == ' ' || character == '\n';
+}
+
+float LimitOf(float side) {
+    return side > 0 ? side + kSlack : kNoLimit;
+}
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    /// In ems, without the blanks at its end.
+    float width = 0;
+    bool cutsWord = false;
+};
+
+/// Finds the lines of one text at any width.
+class LineBreaker {
+public:
+    LineBreaker(const std::u32string& characters, const Font& font)
+        : characters(characters), breaks(characters.size()) {
+        [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
+        const std::vector<utf32_t> codes(characters.begin(), characters.end());
+        if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+        for (const char32_t character : characters) advances.push_back(character == '\n' ? 0 : font.Advance(character));
+    }
+
+    float Advance(std::size_t index) const { return advances[index]; }
+
+    std::vector<Line> Lines(float maxWidth) const {
+        std::vector<Line> lines;
+        for (std::size_t begin = 0; begin < characters.size(); begin = lines.back().end) {
+            lines.push_back(LineFrom(begin, maxWidth));
+        }
+        return lines;
+    }
+
+private:
+    Line LineFrom(std::size_t begin, float maxWidth) const {
+        Line line{begin, begin};
+        std::optional<Line> upToLastBreak;
+        float pen = 0;
+        for (std::size_t i = begin; i < characters.size(); ++i) {
+            pen += advances[i];
+            if (!IsBlank(characters[i])) {
+                if (pen > maxWidth && i > begin) return upToLastBreak.value_or(Line{begin, i, line.width, true});
+                line.width = pen;
+            }
+            line.end = i + 1;
+            if (characters[i] == '\n') break;
+            if (breaks[i] == LINEBREAK_ALLOWBREAK) upToLastBreak = line;
+        }
+        return line;
+    }
+
+    const std::u32string& characters;
+    std::vector<char> breaks;
+    std::vector<float> advances;
+};
+
+TextLayout Measure(const std::vector<Line>& lines, float fontSize, const TextFormat& format) {
+    TextLayout layout{.fontSize = fontSize, .lineCount = static_cast<int>(lines.size())};
+    for (const Line& line : lines) {
+        layout.size.x = std::max(layout.size.x, line.width * fontSize);
+        layout.overflows |= line.cutsWord;
+    }
+    if (!lines.empty()) layout.size.y = fontSize * (1 + (layout.lineCount - 1) * format.lineSpacing);
+    layout.overflows |= layout.size.x > LimitOf(format.box.x) || layout.size.y > LimitOf(format.box.y);
+    return layout;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(const RichText& text, const Font& font, const TextFormat& format) {
+    const LineBreaker breaker(text.characters, font);
+    std::vector<Line> lines;
+    TextLayout layout;
+    for (float fontSize = format.fontSize;; fontSize = std::max(fontSize - 1, format.minFontSize)) {
+        lines = breaker.Lines(format.wrap ? LimitOf(format.box.x) / fontSize : kNoLimit);
+        layout = Measure(lines, fontSize, format);
+        if (!layout.overflows || fontSize <= format.minFontSize) break;
+    }
+
+    const float top = (format.box.y - layout.size.y) * format.align.y + layout.size.y;
+    Vec2 pen(0, top - Font::kAscent * layout.fontSize);
+    for (const Line& line : lines) {
+        pen.x = (format.box.x - line.width * layout.fontSize) * format.align.x;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (!IsBlank(text.characters[i])) layout.glyphs.push_back({text.characters[i], pen, text.colors[i]});
+            pen.x += breaker.Advance(i) * layout.fontSize;
+        }
+        pen.y -= format.lineSpacing * layout.fontSize;
+    }
+    return layout;
+}
