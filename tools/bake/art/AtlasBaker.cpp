@@ -34,8 +34,9 @@ void AtlasBaker::AddSheet(const std::string& text, const std::filesystem::path& 
     for (SpriteSource& sprite : ParseSheet(text, file)) {
         problems.Try([&] {
             if (const auto twin = std::ranges::find(sprites, sprite.name, &SpriteSource::name); twin != sprites.end()) {
-                throw BakeError(file, sprite.line,
-                                fmt::format("the name '{}' is taken at {}:{}", twin->name, twin->file.string(), twin->line));
+                throw BakeError(
+                    file, sprite.line,
+                    fmt::format("the name '{}' is taken at {}:{}", twin->name, twin->file.string(), twin->line));
             }
             sprites.push_back(std::move(sprite));
         });
@@ -107,8 +108,8 @@ std::string AtlasBaker::Index() const {
     const SpriteSource* sprite = nullptr;
     for (const Patch& patch : patches) {
         if (std::exchange(sprite, patch.sprite) != patch.sprite) {
-            index += fmt::format("sprite {} {} {} {}\n", sprite->name, sprite->file.parent_path().filename().string(),
-                                 fmt::join(sprite->box, " "), fmt::join(sprite->border, " "));
+            index += fmt::format("sprite {} {} {} {}\n", sprite->name, sprite->folder, fmt::join(sprite->box, " "),
+                                 fmt::join(sprite->border, " "));
         }
         const PixelArea& kept = patch.tile->Kept();
         const double across = double{sprite->box[2]} / patch.tile->BoxWidth();

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kSettings = {"data-box", "data-border", "data-grey", "data-pages",
-                                                       "data-density"};
+constexpr std::array<std::string_view, 6> kSettings = {"data-box",  "data-folder", "data-border",
+                                                       "data-grey", "data-pages",  "data-density"};
 constexpr std::array<std::string_view, 4> kSheetOnly = {"width", "height", "viewBox", "preserveAspectRatio"};
 
 bool IsPlainName(const std::string& name) {
@@ -119,6 +119,8 @@ private:
         SpriteSource sprite;
         sprite.name = group.attribute("id").value();
         if (!IsPlainName(sprite.name)) Fail(group, "a sprite needs an id of one word");
+        sprite.folder = Setting(group, "data-folder", file.parent_path().filename().string());
+        if (!IsPlainName(sprite.folder)) Fail(group, "data-folder must be one word");
         sprite.file = file;
         sprite.line = LineAt(group.offset_debug());
         sprite.box = FourNumbers(group, "data-box", "");

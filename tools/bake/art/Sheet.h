@@ -14,6 +14,8 @@ struct SpriteSource {
     };
 
     std::string name;
+    /// The folder under which the game finds it: the sheet's own, unless `data-folder` names another.
+    std::string folder;
     std::filesystem::path file;
     int line = 0;
     /// x, y, width and height around the pivot, y down.
