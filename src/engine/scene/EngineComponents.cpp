@@ -1,0 +1,13 @@
+#include "engine/scene/EngineComponents.h"
+
+#include "engine/animation/Tweener.h"
+#include "engine/render/Picture.h"
+#include "engine/render/ViewModifiers.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
+
+void RegisterEngineComponents(ComponentCatalog& catalog) {
+    catalog.Add<Camera, Collider>();
+    catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
+    catalog.Add<Tweener>();
+}

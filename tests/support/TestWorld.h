@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "engine/scene/Layouts.h"
+#include "engine/scene/World.h"
+#include "engine/services/Clock.h"
+#include "support/Testing.h"
+
+/// A bare world without the game: a manual clock, an empty data folder, the baked assets and no devices.
+class TestWorld {
+public:
+    static constexpr float kFrame = 1.0F / 30;
+
+    TestWorld() { Restart(); }
+
+    /// Ends the world and makes another on the same folder.
+    void Restart() { world.emplace(Platform{.assets = assets, .clock = clock, .dataFolder = folder.Path(), .seed = 1}); }
+
+    void Step(long frames = 1) {
+        for (long i = 0; i < frames; ++i) {
+            clock.Advance(TimeSpan::FromSeconds(kFrame));
+            world->Step(kFrame);
+        }
+    }
+    void Wait(float seconds) { Step(std::lround(seconds / kFrame)); }
+
+    /// Builds a layout that is written in the test; errors call it "layouts/Test/<number>.xml".
+    SceneObject& Build(const std::string& xml, SceneObject* parent = nullptr) {
+        const std::string path = "Test/" + std::to_string(++layoutCount);
+        assets.files["layouts/" + path + ".xml"] = xml;
+        return Layouts::Instance().Load(path).Create(parent);
+    }
+
+    World& operator*() { return *world; }
+    World* operator->() { return &*world; }
+
+    TestAssets assets;
+    TempFolder folder;
+    ManualClock clock{DateTime::From({2026, 3, 1, 10})};
+
+private:
+    std::optional<World> world;
+    int layoutCount = 0;
+};
