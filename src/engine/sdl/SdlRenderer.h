@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/ScreenFit.h"
+#include "engine/sdl/Sdl.h"
+
+class Assets;
+struct SDL_Rect;
+
+/// Draws into an SDL window through OpenGL, with bars where the window's shape differs from the screen's.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Window& window, const Assets& assets);
+
+    float PixelDensity() const override;
+    void Present(const DrawList& frame) override;
+    Bitmap Capture(const DrawList& frame) override;
+    std::string EncodePng(const Bitmap& bitmap) const override;
+
+    /// Draws a frame without showing it, and waits until the graphics driver has done the work.
+    void DrawAndFinish(const DrawList& frame);
+
+private:
+    ScreenFit Fit() const;
+    SDL_Rect DrawInWindow(const DrawList& frame);
+    void DrawOversampled(const DrawList& frame, const SDL_Rect& area);
+    void DrawBatches(const DrawList& frame, Vec2 pixels);
+    void DrawBatch(const Batch& batch, Vec2 scale);
+    SDL_Texture* Upload(const Texture& texture);
+    SdlPtr<SDL_Texture> CreateTexture(int access, int width, int height);
+
+    const Assets& assets;
+    SdlPtr<SDL_Renderer> renderer;
+    SdlPtr<SDL_Texture> oversampled;
+};
