@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/core/Error.h"
