@@ -1,17 +1,15 @@
-// The one place where the code that reads and writes the four files is generated from their records.
+#include "museum/save/SaveFiles.h"
 
-#include "framework/save/SaveCodec.h"
+#include "framework/save/ConfigManager.h"
 #include "museum/save/BuildingsStoreData.h"
 #include "museum/save/FigureStoreData.h"
 #include "museum/save/KnapsackData.h"
 #include "museum/save/PlayerStoreData.h"
 
-template std::string EncodeSave(const PlayerStoreData&);
-template std::string EncodeSave(const FigureStoreData&);
-template std::string EncodeSave(const BuildingsStoreData&);
-template std::string EncodeSave(const KnapsackData&);
-
-template PlayerStoreData DecodeSave(std::string_view);
-template FigureStoreData DecodeSave(std::string_view);
-template BuildingsStoreData DecodeSave(std::string_view);
-template KnapsackData DecodeSave(std::string_view);
+void CheckSaveFiles() {
+    const ConfigManager& store = ConfigManager::Instance();
+    store.ReadFile<PlayerStoreData>(PlayerStoreData::kFileName);
+    store.ReadFile<FigureStoreData>(FigureStoreData::kFileName);
+    store.ReadFile<BuildingsStoreData>(BuildingsStoreData::kFileName);
+    store.ReadFile<KnapsackData>(KnapsackData::kFileName);
+}

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Singleton.h"
+#include "engine/scene/ComponentSingleton.h"
 #include "museum/save/BuildingsStoreData.h"
 #include "museum/save/KnapsackData.h"
 
