@@ -7,7 +7,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/core/XmlFile.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr Property kProperties[] = {{"x", BonePose::X},
 
 class RigReader {
 public:
-    RigReader(const XmlFile& file, const SpriteLibrary& sprites) : file(file), sprites(sprites) {}
+    explicit RigReader(const XmlFile& file) : file(file) {}
 
     RigData Read(std::string name) {
         const Node root = file.Root();
@@ -261,7 +261,7 @@ private:
     void Resolve(const Picture& picture) {
         for (std::size_t i = 0; i < rig.skins.size(); ++i) {
             const std::string name = SpriteName(picture, skinVariables[i]);
-            const Sprite* sprite = sprites.Find(name);
+            const Sprite* sprite = World::Current().FindSprite(name);
             if (!sprite && name != "none") Reject(picture.node, "unknown sprite \"{}\"", name);
             rig.skins[i].pictures.push_back(sprite);
         }
@@ -284,7 +284,6 @@ private:
     }
 
     const XmlFile& file;
-    const SpriteLibrary& sprites;
     RigData rig;
     RigPose rest;
     std::vector<Variables> skinVariables;
@@ -293,6 +292,6 @@ private:
 
 }  // namespace
 
-RigData ReadRig(std::string name, const XmlFile& file, const SpriteLibrary& sprites) {
-    return RigReader(file, sprites).Read(std::move(name));
+RigData ReadRig(std::string name, const XmlFile& file) {
+    return RigReader(file).Read(std::move(name));
 }

@@ -4,8 +4,7 @@
 
 #include "engine/animation/RigData.h"
 
-class SpriteLibrary;
 class XmlFile;
 
 /// Reads a rig file as docs/rigs.md describes it. Any mistake is an error that names the file and the line.
-RigData ReadRig(std::string name, const XmlFile& file, const SpriteLibrary& sprites);
+RigData ReadRig(std::string name, const XmlFile& file);
