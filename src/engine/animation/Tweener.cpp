@@ -20,6 +20,7 @@ void Tweener::Describe(Bindings<Tweener>& bind) {
     bind.Field("rotateBy", &Tweener::rotateBy);
     bind.Field("fadeTo", &Tweener::fadeTo);
     bind.Field("colorTo", &Tweener::colorTo);
+    bind.Field("destroyWhenDone", &Tweener::destroyWhenDone);
     bind.Event("onComplete", &Tweener::onComplete);
 }
 
@@ -41,6 +42,7 @@ void Tweener::OnAnimate() {
     if (clock.HasBegun()) Apply(clock.Progress());
     if (!clock.HasEnded()) return;
     playing = false;
+    if (destroyWhenDone) Object().Destroy();
     onComplete();
 }
 

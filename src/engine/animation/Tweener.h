@@ -33,6 +33,7 @@ private:
     TweenClock clock{.seconds = 1};
     Start start = Start::Created;
     bool playing = false;
+    bool destroyWhenDone = false;
 
     std::optional<Vec2> moveBy;
     std::optional<Vec2> scaleTo;
