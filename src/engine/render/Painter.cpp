@@ -13,9 +13,10 @@ constexpr int kTrianglePattern[] = {0, 1, 2};
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }
 
-Rgba Faded(Rgba color, float opacity) {
-    const auto fade = [opacity](std::uint8_t channel) { return static_cast<std::uint8_t>(static_cast<float>(channel) * opacity); };
-    return {fade(color.r), fade(color.g), fade(color.b), fade(color.a)};
+Rgba Faded(Rgba color, float opacity, float brightness) {
+    const auto fade = [](std::uint8_t channel, float share) { return static_cast<std::uint8_t>(channel * share); };
+    const float light = opacity * brightness;
+    return {fade(color.r, light), fade(color.g, light), fade(color.b, light), fade(color.a, opacity)};
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
@@ -38,6 +39,8 @@ void Painter::Begin(Vec2 screenSize, float pixelDensity) {
     screen = screenSize;
     density = pixelDensity;
     used = 0;
+    brightness = 1;
+    grey = false;
 }
 
 float Painter::PixelsPerUnit() const { return density * std::max(Length(placement.x), Length(placement.y)); }
@@ -109,7 +112,7 @@ void Painter::Add(const Texture& texture, std::span<const Vertex> corners, std::
     for (Vertex& vertex : placed) {
         const Vec2 point = placement.Point(vertex.position);
         vertex.position = {point.x, screen.y - point.y};
-        if (opacity < 1) vertex.color = Faded(vertex.color, opacity);
+        if (opacity < 1 || brightness < 1) vertex.color = Faded(vertex.color, opacity, brightness);
         bounds = bounds.Including(vertex.position);
     }
     const Rect window = clip ? FromTop(*clip) : Rect{Vec2{0}, screen};

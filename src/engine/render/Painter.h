@@ -25,6 +25,9 @@ public:
     /// Takes the coordinates of what is drawn next to screen points (from the bottom left).
     Affine2 placement;
     float opacity = 1;
+    float brightness = 1;
+    /// Asks what is drawn next to leave out its colours, if it can.
+    bool grey = false;
     /// In screen points.
     std::optional<Rect> clip;
 

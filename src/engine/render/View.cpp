@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/arrange/Arranger.h"
+#include "engine/ui/text/Typeface.h"
 
 std::vector<InterfaceItem> View::ListInterface() {
     Collect();
@@ -18,6 +20,7 @@ std::vector<InterfaceItem> View::ListInterface() {
 DrawList View::Draw() {
     const World& world = World::Current();
     Collect();
+    Typeface::Instance().StartFrame();
     painter.Begin(world.ScreenSize(), world.GetRenderer() ? world.GetRenderer()->PixelDensity() : 1);
     const Camera* camera = Camera::TryMain();
     if (camera) DrawScene(camera->ToScreen());
@@ -26,6 +29,7 @@ DrawList View::Draw() {
 }
 
 void View::Collect() {
+    Arranger::SettleAll();
     scene.clear();
     interface.clear();
     band = nullptr;
@@ -88,8 +92,10 @@ void View::DrawInterface() {
             auto* drawable = dynamic_cast<Drawable*>(component.get());
             if (!drawable || !drawable->IsRunning()) continue;
             const Affine& place = item.object->ToWorld();
-            painter.placement = {place.x, place.y, place.origin};
+            painter.placement = {place.x, place.y, Vec2{place.origin} + item.state.nudge};
             painter.opacity = item.state.opacity;
+            painter.brightness = item.state.brightness;
+            painter.grey = item.state.grey;
             painter.clip = item.state.clip;
             Attempt([&] { drawable->Draw(painter); });
         }

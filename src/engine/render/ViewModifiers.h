@@ -13,6 +13,10 @@ struct ViewState {
     std::optional<Rect> clip;
     float opacity = 1;
     bool takesTaps = true;
+    /// The look of a pressed or disabled control: moved on the screen, darkened, without colour.
+    Vec2 nudge{0};
+    float brightness = 1;
+    bool grey = false;
     /// The world height at which it counts as standing, when that is not its own.
     std::optional<float> foot;
 };

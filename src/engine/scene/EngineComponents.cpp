@@ -9,9 +9,22 @@
 #include "engine/render/ViewModifiers.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/arrange/Grid.h"
+#include "engine/ui/arrange/Stack.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TapArea.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/controls/Toggle.h"
 
 void RegisterEngineComponents(ComponentCatalog& catalog) {
     catalog.Add<Camera, Collider>();
     catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
     catalog.Add<Tweener, Rig, Particles, Trail, Flipbook>();
+    catalog.Add<Tweener>();
+    catalog.Add<Image, Text, Stack, Grid>();
+    catalog.Add<Button, TapArea, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
 }

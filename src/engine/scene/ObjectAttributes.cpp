@@ -55,12 +55,16 @@ constexpr std::pair<std::string_view, ObjectSetter> kAttributes[] = {
     {"scale", SetScale},
     {"rotation", SetRotation},
     {"anchor", [](const LayoutValue& value) { value.object.SetAnchors(ReadAnchors(value)); }},
-    {"pivot", [](const LayoutValue& value) { value.object.SetPivot(ReadAnchors(value).Centre()); }},
+    {"pivot", [](const LayoutValue& value) { value.object.SetPivot(ReadRectPoint(value)); }},
     {"active", [](const LayoutValue& value) { value.object.SetActive(ReadAs<bool>(value)); }},
     {"tag", [](const LayoutValue& value) { Read(value, value.object.tag); }},
     {"layer", [](const LayoutValue& value) { Read(value, value.object.layer); }}};
 
 }  // namespace
+
+Vec2 ReadRectPoint(const LayoutValue& value) {
+    return ReadAnchors(value).Centre();
+}
 
 ObjectSetter FindObjectAttribute(std::string_view name) {
     for (const auto& [known, setter] : kAttributes) {

@@ -12,6 +12,8 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Routines.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/arrange/Arranger.h"
+#include "engine/ui/pointer/PointerRouter.h"
 
 namespace {
 
@@ -76,11 +78,13 @@ void World::Step(float realSeconds) {
     time.now += time.delta;
 
     input.BeginFrame();
+    PointerRouter::Instance().Step(input);
     StartNewComponents();
     RunStep(frameList, &Component::OnFrame);
     Routines::Instance().Step();
     Tweens::Instance().Step(time.delta);
     RunStep(animateList, &Component::OnAnimate);
+    Arranger::SettleAll();
     RunStep(afterFrameList, &Component::OnAfterFrame);
     Sweep();
 }

@@ -95,9 +95,9 @@ TEST_F(Typesetting, FullGlyphCacheKeepsTheFrameValidAndThenStartsAfresh) {
         cache.StartFrame();
         std::set<std::tuple<const Texture*, float, float>> places;
         for (const char32_t character : characters) {
-            const CachedGlyph& glyph = cache.Find(font, character, 28, 0);
-            places.emplace(glyph.page, glyph.uvTopLeft.x, glyph.uvTopLeft.y);
-            EXPECT_LE(std::max(glyph.uvBottomRight.x, glyph.uvBottomRight.y), 1);
+            const CachedGlyph& glyph = cache.Find(font, character, {.size = 28});
+            places.emplace(glyph.page, glyph.quad.uvTopLeft.x, glyph.quad.uvTopLeft.y);
+            EXPECT_LE(std::max(glyph.quad.uvBottomRight.x, glyph.quad.uvBottomRight.y), 1);
         }
         EXPECT_EQ(places.size(), characters.size());
         return cache.Generation();

@@ -14,15 +14,26 @@ std::uint64_t ToSteps(float pixels) {
     return static_cast<std::uint16_t>(std::lround(pixels * kStepsPerPixel));
 }
 
+void RepeatBelow(GlyphImage& image, int rows) {
+    if (image.coverage.empty()) return;
+    image.height += rows;
+    const std::size_t step = static_cast<std::size_t>(rows) * image.width;
+    image.coverage.resize(image.coverage.size() + step);
+    for (std::size_t i = image.coverage.size(); i-- > step;) {
+        image.coverage[i] = std::max(image.coverage[i], image.coverage[i - step]);
+    }
+}
+
 }  // namespace
 
-const CachedGlyph& GlyphCache::Find(const Font& font, char32_t character, float pixelSize, float spread) {
-    const std::uint64_t sizeSteps = ToSteps(pixelSize);
-    const std::uint64_t spreadSteps = ToSteps(spread);
-    const std::uint64_t key = static_cast<std::uint64_t>(font.WrittenIn()) << 63 | std::uint64_t{character} << 32 |
-                              sizeSteps << 16 | spreadSteps;
+const CachedGlyph& GlyphCache::Find(const Font& font, char32_t character, const GlyphPen& pen) {
+    const std::uint64_t size = ToSteps(pen.size);
+    const std::uint64_t spread = ToSteps(pen.spread);
+    const std::uint64_t key = static_cast<std::uint64_t>(font.WrittenIn()) << 63 | std::uint64_t{character} << 40 |
+                              size << 24 | spread << 8 | static_cast<std::uint8_t>(pen.drop);
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-    const GlyphImage image = font.Rasterise(character, sizeSteps / kStepsPerPixel, spreadSteps / kStepsPerPixel);
+    GlyphImage image = font.Rasterise(character, size / kStepsPerPixel, spread / kStepsPerPixel);
+    RepeatBelow(image, pen.drop);
     return glyphs[key] = Store(image);
 }
 
@@ -71,8 +82,6 @@ CachedGlyph GlyphCache::Store(const GlyphImage& image) {
     const Vec2 bottomLeft(image.left, image.top - image.height);
     shelfLeft += width;
     shelfHeight = std::max(shelfHeight, height);
-    return {&page,
-            {bottomLeft - fringe, bottomLeft + size + fringe},
-            (onPage - fringe) / pageSize,
-            (onPage + size + fringe) / pageSize};
+    const Rect area{bottomLeft - fringe, bottomLeft + size + fringe};
+    return {&page, {area, (onPage - fringe) / pageSize, (onPage + size + fringe) / pageSize}};
 }

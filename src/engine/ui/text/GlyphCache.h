@@ -4,8 +4,8 @@
 #include <deque>
 #include <unordered_map>
 
-#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/SpriteQuads.h"
 
 class Font;
 struct GlyphImage;
@@ -14,9 +14,16 @@ struct GlyphImage;
 struct CachedGlyph {
     const Texture* page = nullptr;
     /// In pixels from the pen, y up.
-    Rect area;
-    Vec2 uvTopLeft{0};
-    Vec2 uvBottomRight{0};
+    SpriteQuad quad;
+};
+
+/// One way of drawing glyphs, in pixels.
+struct GlyphPen {
+    float size = 0;
+    /// How far the ink is grown on all sides.
+    float spread = 0;
+    /// How far below itself it is repeated.
+    int drop = 0;
 };
 
 /// Keeps the glyphs that have been drawn, white, on shared pages. When a page fills up in the middle of a frame it
@@ -25,8 +32,7 @@ class GlyphCache {
 public:
     GlyphCache(int pageWidth, int pageHeight) : pageWidth(pageWidth), pageHeight(pageHeight) {}
 
-    /// `pixelSize` and `spread` are as for `Font::Rasterise`.
-    const CachedGlyph& Find(const Font& font, char32_t character, float pixelSize, float spread);
+    const CachedGlyph& Find(const Font& font, char32_t character, const GlyphPen& pen);
 
     /// Call before the first glyph of each frame.
     void StartFrame();
