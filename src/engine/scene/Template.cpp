@@ -1,7 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include "engine/core/Error.h"
-#include "engine/scene/LayoutValue.h"
+#include "engine/scene/ComponentCatalog.h"
 
 struct Template::Built {
     const LayoutNode& node;
@@ -20,6 +20,13 @@ struct Template::Built {
         }
     }
 };
+
+void Template::AddComponent(SceneObject& object, std::string_view className) {
+    const ComponentType* type = ComponentCatalog::Instance().Find(className);
+    if (!type) Fail("unknown component {}", className);
+    type->attach(object);
+    object.CreateComponents();
+}
 
 SceneObject& Template::Build(const LayoutNode& node, SceneObject* parent, const Adjust& adjust) {
     SceneObject& object = SceneObject::Create(node.name, parent);

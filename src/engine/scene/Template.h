@@ -34,6 +34,9 @@ public:
     /// Builds the layout's root into an object that exists already.
     void Fill(SceneObject& object) const { Populate(root, object, nullptr); }
 
+    /// Adds a component by the name that layouts know it under.
+    static void AddComponent(SceneObject& object, std::string_view className);
+
 private:
     friend class SceneObject;
     using Adjust = std::function<void(SceneObject&)>;

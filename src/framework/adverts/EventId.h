@@ -1,0 +1,4 @@
+#pragma once
+
+/// The analytics events.
+enum class EventId { ClickNum_CoinUfoAds, CoinUfoAdsSucceed, CoinUfoAdsClose, CoinUfoAdsDefeat, ClickNum_DoubleAds, DoubleAdsSucceed, DoubleAdsClose, DoubleAdsDefeat, ClickNum_LuckyAds, LuckyAdsSucceed, LuckyAdsClose, LuckyAdsDefeat, ClickNum_OfflineDoubleAds, OfflineDoubleAdsSucceed, OfflineDoubleAdsClose, OfflineDoubleAdsDefeat, ClickNum_UpgradeX3, UpgradeX3AdsSucceed, UpgradeX3AdsClose, UpgradeX3AdsDefeat, ClickNum_SignInX2, SignInX2AdsSucceed, SignInX2AdsClose, SignInX2AdsDefeat, ClickNum_AddDiamond, AddDiamondAdsSucceed, AddDiamondAdsClose, AddDiamondAdsDefeat, LuckyComposeUIOpen, ClickNum_LuckyCompose, LuckyComposeAdsSucceed, LuckyComposeAdsClose, LuckyComposeAdsDefeat, GetSingleInReward, UpPrice, UpEquip, UpMuseumLv, UnlockCustomerLv, GameLogIn, ClickScreen };
