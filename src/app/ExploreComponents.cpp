@@ -1,0 +1,5 @@
+#include "app/Components.h"
+
+void RegisterExploreComponents(ComponentCatalog& catalog) {
+    catalog.Add<>();
+}

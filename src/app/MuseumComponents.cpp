@@ -1,0 +1,5 @@
+#include "app/Components.h"
+
+void RegisterMuseumComponents(ComponentCatalog& catalog) {
+    catalog.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/Components.h"
+
+void RegisterPanelComponents(ComponentCatalog& catalog) {
+    catalog.Add<>();
+}
