@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/services/CpuTime.h"
+
 namespace {
 
 /// The file that is being written beside its destination. It removes itself unless it took the destination's place.
@@ -78,6 +80,7 @@ int FileCalls::Rename(const char* from, const char* to) const {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const FileCalls& calls) {
+    const CpuTime::FileWriteScope measured;
     TemporaryFile temporary(path, calls);
     temporary.Write(bytes);
     temporary.Commit();
