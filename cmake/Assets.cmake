@@ -10,3 +10,5 @@ add_custom_target(assets ALL
             --cache ${MUSEUM_BAKE_CACHE} --font ${MUSEUM_FONT} --sound-font ${MUSEUM_SOUND_FONT}
     COMMENT "Baking assets"
     VERBATIM)
+add_dependencies(museum assets)
+add_dependencies(playtest assets)

@@ -1,0 +1,159 @@
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+#include <arpa/inet.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/FolderLock.h"
+#include "playtest/Playtest.h"
+#include "tools/Process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// An X server of its own, on which the game's window comes out at one pixel to the unit.
+class VirtualDesktop {
+public:
+    VirtualDesktop() {
+        if (!Eventually([this] { return server.Output().ends_with('\n'); })) Fail("no Xvfb: {}", server.Errors());
+    }
+
+    std::string DisplaySetting() const { return fmt::format("DISPLAY=:{}", Trim(server.Output())); }
+
+    /// Waits for the window and notes where it is.
+    void FindWindow() {
+        const std::string geometry = Control({"search", "--sync", "--onlyvisible", "--name", "Museum", "getwindowgeometry"});
+        if (std::sscanf(geometry.c_str(), "Window %*d Position: %d,%d", &left, &top) != 2) Fail("no window");
+    }
+
+    void Click(Vec2 point) const {
+        Control({"mousemove", fmt::format("{}", left + point.x), fmt::format("{}", top + point.y), "click", "1"});
+    }
+
+    /// The server keeps its screen in a file, as a header, a colour table and rows of blue, green, red and a spare byte.
+    Bitmap Look() const {
+        constexpr int kHeaderSize = 0, kRowSize = 12, kColourCount = 19, kBytesPerColour = 12;
+        const std::string dump = ReadWholeFile(folder.Path() / "Xvfb_screen0").value();
+        const auto field = [&dump](int index) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, &dump[index * sizeof value], sizeof value);
+            return ntohl(value);
+        };
+        const std::size_t start = field(kHeaderSize) + field(kColourCount) * kBytesPerColour;
+        Bitmap window(750, 1334);
+        for (int y = 0; y < window.height; ++y) {
+            std::memcpy(&window.At(0, y), &dump.at(start + (top + y) * field(kRowSize) + left * sizeof(Rgba)),
+                        window.width * sizeof(Rgba));
+        }
+        for (Rgba& pixel : window.pixels) std::swap(pixel.r, pixel.b);
+        return window;
+    }
+
+private:
+    std::string Control(std::vector<std::string> command) const {
+        command.insert(command.begin(), {DisplaySetting(), "xdotool"});
+        Process tool(command);
+        if (tool.Wait() != 0) Fail("xdotool failed: {}", tool.Errors());
+        return tool.Output();
+    }
+
+    TempFolder folder;
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x1400x24", "-fbdir", folder.Path()}};
+    int left = 0;
+    int top = 0;
+};
+
+bool Alike(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+}
+
+/// What one tap does to a new game's first screen, found by playing without a display.
+struct Rehearsal {
+    static constexpr float kSettledSeconds = 25;
+    static constexpr float kEffectSeconds = 3;
+    static constexpr std::size_t kPlainChange = 1500;
+
+    Vec2 point{0};
+    Bitmap before;
+    Bitmap after;
+    /// The pixels that the tap changes and that animation alone does not.
+    std::vector<std::size_t> telling;
+
+    Rehearsal() {
+        std::vector<Screen::TapSpot> spots;
+        Bitmap untouched;
+        {
+            Playtest game;
+            game.Wait(kSettledSeconds);
+            before = game.Capture();
+            spots = game.Taps();
+            game.Wait(kEffectSeconds);
+            untouched = game.Capture();
+        }
+        for (const Screen::TapSpot& spot : spots) {
+            Try(spot.point, untouched);
+            if (telling.size() >= kPlainChange) return;
+        }
+        Fail("no tap changes the first screen");
+    }
+
+    void Try(Vec2 tap, const Bitmap& untouched) {
+        Playtest game;
+        game.Wait(kSettledSeconds);
+        game.Tap(point = tap);
+        game.Wait(kEffectSeconds);
+        after = game.Capture();
+        telling.clear();
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+            if (before.pixels[i] == untouched.pixels[i] && !Alike(before.pixels[i], after.pixels[i])) telling.push_back(i);
+        }
+    }
+
+    bool Resembles(const Bitmap& seen, const Bitmap& expected) const {
+        const auto agrees = [&](std::size_t i) { return Alike(seen.pixels[i], expected.pixels[i]); };
+        return static_cast<std::size_t>(std::ranges::count_if(telling, agrees)) > telling.size() * 3 / 4;
+    }
+};
+
+TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGoodOrder) {
+    const Rehearsal rehearsal;
+    VirtualDesktop desktop;
+    const TempFolder home;
+    Process game({desktop.DisplaySetting(), "XDG_DATA_HOME=" + home.Path().string(), "LANG=zh_CN.UTF-8",
+                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent", Program("museum")});
+    desktop.FindWindow();
+    const auto shows = [&](const Bitmap& expected) { return rehearsal.Resembles(desktop.Look(), expected); };
+
+    ASSERT_TRUE(Eventually([&] { return shows(rehearsal.before); })) << game.Errors();
+    std::this_thread::sleep_for(std::chrono::duration<float>(Rehearsal::kEffectSeconds));
+    ASSERT_FALSE(shows(rehearsal.after)) << "the picture changed without a click";
+    desktop.Click(rehearsal.point);
+    EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game.Errors();
+
+    EXPECT_FAILS_WITH(FolderLock(home.Path() / "idle-museum"), "already running");
+    EXPECT_EQ(game.Terminate(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("playing in silence"));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr(" error: ")));
+}
+
+TEST(RealWindow, WithoutADisplayItSaysSoAndFails) {
+    const TempFolder data;
+    Process game({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", Program("museum"), "--data", data.Path()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Errors(), "museum: there is no display to show the game on; start it from a desktop.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST(RealWindow, ASecondCopyOnTheSameFolderRefusesToStart) {
+    const TempFolder data;
+    const FolderLock firstCopy(data.Path());
+    Process game({Program("museum"), "--data", data.Path()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr("another copy of the game is already running on " + data.Path().string()));
+}
+
+}  // namespace
