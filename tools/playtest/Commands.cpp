@@ -35,7 +35,8 @@ struct Call {
 };
 
 void Tap(const Call& call) {
-    call.arguments.size() == 2 ? call.game.Tap(call.Point(0)) : call.game.Tap(call.Word(0));
+    const bool isPoint = call.arguments.size() == 2 && ParseNumber<float>(call.arguments[0]);
+    isPoint ? call.game.Tap(call.Point(0)) : call.game.Tap(call.Rest(0));
 }
 
 void Key(const Call& call) {
@@ -49,7 +50,7 @@ void Panels(const Call& call) {
 }
 
 void Tree(const Call& call) {
-    Screen::PrintTree(call.arguments.empty() ? call.game.GetWorld().Root() : call.game.Find(call.Word(0)), call.out);
+    Screen::PrintTree(call.arguments.empty() ? call.game.GetWorld().Root() : call.game.Find(call.Rest(0)), call.out);
 }
 
 void Taps(const Call& call) {
@@ -75,14 +76,14 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, [](const Call& c) { c.game.Wait(c.Number<float>(0)); }},
     {"until", "PATH [SECONDS]", 1, 2, [](const Call& c) { c.game.Until(c.Word(0), c.Patience()); }},
     {"gone", "PATH [SECONDS]", 1, 2, [](const Call& c) { c.game.Gone(c.Word(0), c.Patience()); }},
-    {"tap", "PATH | X Y", 1, 2, Tap},
+    {"tap", "PATH | X Y", 1, kAny, Tap},
     {"drag", "X1 Y1 X2 Y2", 4, 4, [](const Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }},
     {"key", "NAME", 1, 1, Key},
     {"type", "TEXT", 1, kAny, [](const Call& c) { c.game.Type(c.Rest(0)); }},
     {"panels", "", 0, 0, Panels},
-    {"tree", "[PATH]", 0, 1, Tree},
+    {"tree", "[PATH]", 0, kAny, Tree},
     {"taps", "", 0, 0, Taps},
-    {"text", "PATH", 1, 1, [](const Call& c) { c.out << c.game.TextOf(c.Word(0)) << '\n'; }},
+    {"text", "PATH", 1, kAny, [](const Call& c) { c.out << c.game.TextOf(c.Rest(0)) << '\n'; }},
     {"expect", "PATH TEXT", 2, kAny, Expect},
     {"shot", "FILE", 1, kAny, [](const Call& c) { c.game.Shot(c.Rest(0)); }},
     {"monkey", "N", 1, 1, [](const Call& c) { RunMonkey(c.game, c.Number<int>(0)); }},

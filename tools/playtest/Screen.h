@@ -32,7 +32,7 @@ SceneObject* TakerAt(Vec2 point);
 /// A point at which a tap reaches the object, its middle if possible. Throws when there is none.
 Vec2 TapPointOf(SceneObject& object);
 
-/// One spot for each object that would take a tap now.
+/// One spot for each object that would take a tap now, the frontmost first.
 std::vector<TapSpot> TapSpots();
 
 /// Prints what is visible at and below the object, one object a line.
