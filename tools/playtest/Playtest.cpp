@@ -75,7 +75,7 @@ void Playtest::Start() {
                            .systemLanguage = options.language,
                            .deviceId = "playtest"});
     world->SetScreenHeight(options.height);
-    StartGame(*world);
+    LaunchGame(*world);
     Step();
 }
 

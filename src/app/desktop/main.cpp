@@ -35,7 +35,7 @@ int Play(const std::string& dataFolder) {
                  .audio = &audio,
                  .systemLanguage = Desktop::Locale(),
                  .deviceId = Desktop::DeviceId()});
-    StartGame(world);
+    LaunchGame(world);
     window.Run(world, [] {});
     return StartUpFailure(world) ? kStartUpFailed : EXIT_SUCCESS;
 }
