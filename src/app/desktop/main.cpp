@@ -36,7 +36,7 @@ int Play(const std::string& dataFolder) {
                  .systemLanguage = Desktop::Locale(),
                  .deviceId = Desktop::DeviceId()});
     LaunchGame(world);
-    window.Run(world, [] {});
+    window.Run(world);
     return StartUpFailure(world) ? kStartUpFailed : EXIT_SUCCESS;
 }
 

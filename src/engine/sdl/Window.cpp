@@ -55,7 +55,7 @@ Window::Window(const Assets& assets, const std::string& title, std::string_view 
     Attempt([&] { SDL_SetWindowIcon(window.get(), LoadPng(assets, iconPath).get()); });
 }
 
-void Window::Run(World& world, const std::function<void()>& afterFrame) {
+void Window::Run(World& world) {
     SteadyClock::time_point lastFrame = SteadyClock::now();
     SteadyClock::time_point nextFrame = lastFrame;
     while (!world.IsQuitRequested() && !signalled) {
@@ -65,7 +65,6 @@ void Window::Run(World& world, const std::function<void()>& afterFrame) {
         const SteadyClock::time_point now = SteadyClock::now();
         if (!paused) {
             world.Step(std::chrono::duration<float>(now - lastFrame).count());
-            Attempt(afterFrame);
             if (!IsMinimised()) Attempt([&] { renderer.Present(world.Draw()); });
         }
         lastFrame = now;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/sdl/Sdl.h"
@@ -18,7 +17,7 @@ public:
     Renderer& GetRenderer() { return renderer; }
 
     /// Runs frames in real time until the game, the player or a signal ends them, and then has the world quit.
-    void Run(World& world, const std::function<void()>& afterFrame);
+    void Run(World& world);
 
 private:
     ScreenFit Fit() const;
