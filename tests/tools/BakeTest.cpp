@@ -43,7 +43,8 @@ protected:
         const Vec2 share = Vec2(point.x - patch.area.min.x, patch.area.max.y - point.y) / patch.area.Size();
         const Vec2 uv = patch.uvTopLeft + (patch.uvBottomRight - patch.uvTopLeft) * share;
         const Picture page = Picture::FromPng(baked.Read(patch.page->assetPath));
-        const auto [r, g, b, a] = page.At(static_cast<int>(uv.x * page.Width()), static_cast<int>(uv.y * page.Height()));
+        const auto [r, g, b, a] =
+            page.At(static_cast<int>(uv.x * page.Width()), static_cast<int>(uv.y * page.Height()));
         return {r, g, b, a};
     }
 
@@ -83,7 +84,7 @@ TEST_F(BakeTest, SpritesReachTheGameTrimmedAroundTheirPivots) {
     EXPECT_EQ(ColourAt(flag, {5, -5}), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(ColourAt(flag, {5, -15}), (Rgba{0, 0, 153, 153}));
     ASSERT_TRUE(flag.grey);
-    EXPECT_EQ(ColourAt(*flag.grey, {5, -5}), (Rgba{76, 76, 76, 255}));
+    EXPECT_EQ(ColourAt(*flag.grey, {5, -5}), (Rgba{102, 93, 86, 255}));
 
     const Sprite& frame = *library.Find("frame");
     EXPECT_EQ(frame.patches[0].area, frame.box) << "a nine-slice is not trimmed";

@@ -83,7 +83,7 @@ void AtlasBaker::PlacePatches() {
 }
 
 void AtlasBaker::WritePage(const Page& page) const {
-    std::string inputs = "page";
+    std::string inputs = "atlas page";
     for (const PageSlot& slot : page.layout.slots) {
         const Patch& patch = patches[slot.id];
         inputs += fmt::format(" {} {} {} {}", patch.tile->Identity(), patch.grey, patch.x, patch.y);

@@ -70,6 +70,12 @@ void Picture::Paste(const Picture& other, int x, int y) {
 
 void Picture::TurnGrey() {
     for (Pixel& pixel : pixels) {
-        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+        if (pixel.a == 0) continue;
+        const int brightness = (299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000;
+        // Only the middle tones are lifted and warmed, so outlines stay dark and glints white.
+        const int lift = brightness * (pixel.a - brightness) / pixel.a;
+        pixel.r = static_cast<std::uint8_t>(brightness + lift / 2);
+        pixel.g = static_cast<std::uint8_t>(brightness + lift / 3);
+        pixel.b = static_cast<std::uint8_t>(brightness + lift / 5);
     }
 }
