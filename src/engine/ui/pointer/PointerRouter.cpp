@@ -49,6 +49,10 @@ Collider* PointerRouter::ColliderAt(Vec2 point) {
     return camera ? Collider::At(camera->ScreenToWorld(point)) : nullptr;
 }
 
+void PointerRouter::Deliver(SceneObject& object, Hook hook, const PointerEvent& given) {
+    ForEachHandler(object, std::nullopt, [&](PointerHandler& handler) { (handler.*hook)(given); });
+}
+
 void PointerRouter::Route(const InputEvent& input) {
     if (input.kind == Kind::Key || input.kind == Kind::Text) return Type(input);
     MoveTo(input.point);

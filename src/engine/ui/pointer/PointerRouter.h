@@ -13,6 +13,8 @@ class Input;
 /// interface goes to the scene's colliders. To ask what lies at a point, make a `HitMap`.
 class PointerRouter final : public Singleton<PointerRouter> {
 public:
+    using Hook = void (PointerHandler::*)(const PointerEvent&);
+
     /// How far the pointer must go from its press before that is a drag.
     static constexpr float kDragDistance = 14;
 
@@ -25,9 +27,10 @@ public:
     /// The collider that a press at this screen point would reach if the interface let it through, or null.
     static Collider* ColliderAt(Vec2 point);
 
-private:
-    using Hook = void (PointerHandler::*)(const PointerEvent&);
+    /// Runs the hook on each running handler of the object, whatever it takes.
+    static void Deliver(SceneObject& object, Hook hook, const PointerEvent& given);
 
+private:
     void Route(const InputEvent& input);
     void MoveTo(Vec2 point);
     void Hover();
