@@ -8,7 +8,7 @@ struct Signature : Drawable {
     static void Describe(Bindings<Signature>& bind) { bind.Base<Drawable>(); }
     void Draw(Painter& /*painter*/) override { *line += Object().name + " "; }
 
-    inline static PerWorld<std::string> line;
+    inline static PerWorld<std::string> line{""};
 };
 
 TEST(DrawOrder, ADepthBandSortsByFootUntilACurtainSplitsIt) {
