@@ -6,6 +6,9 @@
 #include "framework/display/TweenNumberCom.h"
 #include "framework/resources/Pool.h"
 #include "framework/scenes/UI_Loading.h"
+#include "framework/text/FontGradient.h"
+#include "framework/text/InlieText.h"
+#include "framework/widgets/ScrollPageTool.h"
 #include "framework/ui/HostPanels.h"
 #include "framework/ui/_MsgItem.h"
 #include "framework/widgets/EventTriggerListener.h"
@@ -18,6 +21,7 @@
 void RegisterFrameworkComponents(ComponentCatalog& catalog) {
     catalog.Add<StartGame, UI_Splash, UI_Loading>();
     catalog.Add<UI_TipMsg, UI_ScreenBar, _MsgItem>();
+    catalog.Add<ScrollPageTool, FontGradient, InlieText, SpriteGraphic>();
     catalog.Add<PoolObject, PopUpCom, ProgressBar, TweenNumberCom>();
     catalog.Add<UIItemGrid, UIItemSlot, UIItemDragSlot>();
     catalog.Add<UUIEventListener, EventTriggerListener, MyButton, PassClickEventCom>();
