@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "framework/widgets/DirtyNode.h"
+#include "framework/widgets/UIItemData.h"
 
 class UIItemGrid;
-
-/// Base of the records that an item grid shows.
-struct UIItemData {
-    virtual ~UIItemData() = default;
-};
 
 /// One cell of an item grid. A subclass draws its record in `OnReset`, after calling this one's.
 class UIItemSlot : public DirtyNode {

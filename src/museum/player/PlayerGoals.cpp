@@ -26,7 +26,9 @@ struct Ladders {
         std::optional<AchieveData> goal;
         for (const AchieveConfigData* row : rows) {
             if (row->Type != static_cast<int>(type)) continue;
-            goal = {.mPlayerCount = Count(type), .mStatus = Status(type, *row), .mAchieveInfo = row};
+            goal.emplace().mAchieveInfo = row;
+            goal->mPlayerCount = Count(type);
+            goal->mStatus = Status(type, *row);
             if (goal->mStatus != ePlayerAchieveStatus::Done) break;
         }
         return goal;

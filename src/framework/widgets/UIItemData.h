@@ -1,0 +1,6 @@
+#pragma once
+
+/// Base of the records that an item grid shows.
+struct UIItemData {
+    virtual ~UIItemData() = default;
+};
