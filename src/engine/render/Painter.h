@@ -8,7 +8,6 @@
 #include "engine/render/DrawList.h"
 
 struct Sprite;
-struct SpritePatch;
 
 enum class Blend { Normal, Additive };
 
@@ -37,22 +36,19 @@ public:
 
     /// At its native size, with its pivot at the origin, or where `local` puts it.
     void DrawSprite(const Sprite& sprite, Color color, const Affine2& local = {}, Blend blend = Blend::Normal);
-    /// The piece `part` of the sprite's box, stretched over `target`.
-    void DrawPart(const Sprite& sprite, const Rect& part, const Rect& target, Color color);
     /// Over all of `target`; a sprite with borders keeps their widths as far as they fit.
     void DrawStretched(const Sprite& sprite, const Rect& target, Color color);
-    /// Repeated from the bottom left of `target`.
-    void DrawTiled(const Sprite& sprite, const Rect& target, Color color);
 
     /// Four corners to each quad, in order around it.
     void DrawQuads(const Texture& texture, std::span<const Vertex> corners);
     void DrawTriangles(const Texture& texture, std::span<const Vertex> corners);
 
 private:
-    void DrawPatch(const SpritePatch& patch, const Rect& part, const Rect& target, Rgba color);
     void Add(const Texture& texture, std::span<const Vertex> corners, std::span<const int> pattern);
     Batch& BatchFor(const Texture& texture, const Rect& bounds, const std::optional<Rect>& neededClip);
-    Rect FromTop(const Rect& rect) const { return {{rect.min.x, screen.y - rect.max.y}, {rect.max.x, screen.y - rect.min.y}}; }
+    Rect FromTop(const Rect& rect) const {
+        return {{rect.min.x, screen.y - rect.max.y}, {rect.max.x, screen.y - rect.min.y}};
+    }
 
     Vec2 screen{0};
     float density = 1;

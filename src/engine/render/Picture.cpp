@@ -16,10 +16,8 @@ void Picture::Draw(Painter& painter) {
     const Rect target{rect.min * kUnitsPerWorldUnit, rect.max * kUnitsPerWorldUnit};
     if (target.IsEmpty()) {
         painter.DrawSprite(*sprite, color);
-    } else if (tiled) {
-        painter.DrawTiled(*sprite, target, color);
     } else {
-        painter.DrawStretched(*sprite, target, color);
+        mesh.Draw(painter, *sprite, {target, tiled ? ImageMode::Tile : ImageMode::Auto}, color);
     }
 }
 

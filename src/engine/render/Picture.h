@@ -2,8 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
-
-struct Sprite;
+#include "engine/render/SpriteMesh.h"
 
 /// A sprite in a scene. It is drawn at its native size around its own pivot or, when its object has a size, stretched
 /// or tiled over the object's rectangle.
@@ -21,4 +20,5 @@ public:
 
 private:
     bool tiled = false;
+    SpriteMesh mesh;
 };

@@ -44,20 +44,8 @@ void Image::TakeMissingSides() {
 
 void Image::Draw(Painter& painter) {
     const Sprite* shown = standIn ? standIn : sprite;
-    if (!shown || color.a <= 0) return;
+    if (!shown) return;
     if ((grey || painter.grey) && shown->grey) shown = shown->grey;
-
-    const SpritePlacement placement{Box(), mode, fillFrom, fill};
-    const bool keepsItsScale = mode == ImageMode::Tile || (mode == ImageMode::Auto && shown->border.IsSet());
-    const Vec2 stretch = keepsItsScale ? Vec2{1} : placement.rect.Size() / shown->Size();
-    const SpritePatch& patch = shown->PatchFor(painter.PixelsPerUnit() * std::min(stretch.x, stretch.y));
-    if (&patch != cutPatch || placement != cutPlacement) {
-        quads = CutSprite(*shown, patch, placement);
-        cutPatch = &patch;
-        cutPlacement = placement;
-    }
-
     painter.placement.origin += standInShift;
-    const Rgba tint = Premultiplied(color);
-    for (const SpriteQuad& quad : quads) painter.DrawQuads(*patch.page, quad.Corners(tint));
+    mesh.Draw(painter, *shown, {Box(), mode, fillFrom, fill}, color);
 }

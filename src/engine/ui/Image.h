@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/ui/SpriteQuads.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/ui/Widget.h"
 
 /// A sprite laid over its object's rectangle, whole or filled up to a share. A side that the object lacks is taken
@@ -37,8 +35,5 @@ private:
     const Sprite* standIn = nullptr;
     Vec2 standInShift{0};
     float fill = 1;
-
-    std::vector<SpriteQuad> quads;
-    const SpritePatch* cutPatch = nullptr;
-    SpritePlacement cutPlacement;
+    SpriteMesh mesh;
 };

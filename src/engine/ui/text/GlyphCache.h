@@ -4,8 +4,8 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/render/SpriteQuads.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/SpriteQuads.h"
 
 class Font;
 struct GlyphImage;

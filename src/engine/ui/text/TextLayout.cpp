@@ -12,10 +12,17 @@ namespace {
 
 /// Keeps rounding from pushing a text out of a box that was made to measure.
 constexpr float kSlack = 0.01F;
+/// In ems. The font's own space is so narrow that outlines close it up.
+constexpr float kSpaceWidth = 0.3F;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
 bool IsBlank(char32_t character) {
     return character == ' ' || character == '\n';
+}
+
+float AdvanceOf(char32_t character, const Font& font) {
+    if (character == '\n') return 0;
+    return character == ' ' ? kSpaceWidth : font.Advance(character);
 }
 
 float LimitOf(float side) {
@@ -38,7 +45,7 @@ public:
         [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
         const std::vector<utf32_t> codes(characters.begin(), characters.end());
         if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
-        for (const char32_t character : characters) advances.push_back(character == '\n' ? 0 : font.Advance(character));
+        for (const char32_t character : characters) advances.push_back(AdvanceOf(character, font));
     }
 
     float Advance(std::size_t index) const { return advances[index]; }

@@ -15,7 +15,7 @@ enum class ImageMode {
     Stretch,
     /// As large as fits without distortion, centred.
     Fit,
-    /// Repeated at its native size from the top left.
+    /// Repeated at its native size from the bottom left.
     Tile,
 };
 

@@ -1,4 +1,4 @@
-#include "engine/ui/SpriteQuads.h"
+#include "engine/render/SpriteQuads.h"
 
 #include <algorithm>
 #include <optional>
@@ -62,10 +62,10 @@ std::vector<Strip> Sliced(Range source, Range target, float low, float high, flo
             {{sourceMiddle.to, source.to}, {targetMiddle.to, target.to}}};
 }
 
-std::vector<Strip> Tiled(Range source, Range target, bool fromHighEnd) {
+std::vector<Strip> Tiled(Range source, Range target) {
     std::vector<Strip> strips;
     for (float covered = 0; covered < target.Length(); covered += source.Length()) {
-        const float from = fromHighEnd ? target.to - covered - source.Length() : target.from + covered;
+        const float from = target.from + covered;
         strips.push_back({source, {from, from + source.Length()}});
     }
     return strips;
@@ -88,7 +88,7 @@ Rect CoveredRect(const Sprite& sprite, const SpritePlacement& placement) {
 
 std::vector<Strip> StripsAlong(int axis, const Sprite& sprite, const SpritePlacement& placement, Rect rect) {
     const Range source = Along(sprite.box, axis);
-    if (placement.mode == ImageMode::Tile) return Tiled(source, Along(rect, axis), axis == 1);
+    if (placement.mode == ImageMode::Tile) return Tiled(source, Along(rect, axis));
     if (placement.mode != ImageMode::Auto || !sprite.border.IsSet()) return {{source, Along(rect, axis)}};
 
     const Vec2 low(sprite.border.left, sprite.border.bottom);
