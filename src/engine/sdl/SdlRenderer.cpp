@@ -3,17 +3,27 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/Png.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+/// SDL's connection to the desktop's message bus is never freed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
 
 namespace {
 
 constexpr Rgba kBarColour{0x2A, 0x14, 0x20, 0xFF};
 
 /// The art has two pixels to the unit and no mipmaps, so its outlines would crawl in a small window. Below this
-/// density a frame is drawn at twice the size and then halved.
+/// density a frame is drawn at twice the size and then halved, unless the processor has to do the drawing.
 constexpr float kOversampleBelow = 0.9F;
 constexpr int kOversampling = 2;
 
@@ -31,6 +41,12 @@ SDL_Rect ToPixels(Vec2 min, Vec2 max) {
     return {round(min.x), round(min.y), round(max.x) - round(min.x), round(max.y) - round(min.y)};
 }
 
+bool IsSoftwareOpenGl() {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name && SDL_strstr(reinterpret_cast<const char*>(name), "llvmpipe");
+}
+
 bool HasSize(SDL_Texture* texture, int width, int height) {
     int w = 0;
     int h = 0;
@@ -46,11 +62,18 @@ SdlRenderer::SdlRenderer(SDL_Window& window, const Assets& assets) : assets(asse
     if (SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
         Fail("drawing needs OpenGL or OpenGL ES 2, and neither is available");
     }
+    hasGraphicsCard = !IsSoftwareOpenGl();
+}
+
+SdlRenderer::~SdlRenderer() {
+#ifdef __SANITIZE_ADDRESS__
+    // Look now instead of at exit: once the graphics driver is unloaded, all that it kept seems to have leaked.
+    __lsan_do_leak_check();
+#endif
 }
 
 float SdlRenderer::PixelDensity() const {
-    const float density = Fit().scale;
-    return density < kOversampleBelow ? density * kOversampling : density;
+    return Fit().scale * (Oversamples() ? kOversampling : 1);
 }
 
 void SdlRenderer::Present(const DrawList& frame) {
@@ -87,12 +110,16 @@ ScreenFit SdlRenderer::Fit() const {
     return ScreenFit::In(Vec2(width, height));
 }
 
+bool SdlRenderer::Oversamples() const {
+    return hasGraphicsCard && Fit().scale < kOversampleBelow;
+}
+
 SDL_Rect SdlRenderer::DrawInWindow(const DrawList& frame) {
     const ScreenFit fit = Fit();
     const SDL_Rect area = ToPixels(fit.corner, fit.corner + fit.screenSize * fit.scale);
     SDL_SetRenderDrawColor(renderer.get(), kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer.get());
-    if (fit.scale < kOversampleBelow) {
+    if (Oversamples()) {
         DrawOversampled(frame, area);
     } else {
         SDL_RenderSetViewport(renderer.get(), &area);

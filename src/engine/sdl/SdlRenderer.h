@@ -11,6 +11,7 @@ struct SDL_Rect;
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Window& window, const Assets& assets);
+    ~SdlRenderer() override;
 
     float PixelDensity() const override;
     void Present(const DrawList& frame) override;
@@ -22,6 +23,7 @@ public:
 
 private:
     ScreenFit Fit() const;
+    bool Oversamples() const;
     SDL_Rect DrawInWindow(const DrawList& frame);
     void DrawOversampled(const DrawList& frame, const SDL_Rect& area);
     void DrawBatches(const DrawList& frame, Vec2 pixels);
@@ -32,4 +34,5 @@ private:
     const Assets& assets;
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> oversampled;
+    bool hasGraphicsCard = true;
 };
