@@ -1,0 +1,54 @@
+#pragma once
+
+#include "config/ConfigDataManager.h"
+#include "config/SettingTables.h"
+#include "engine/services/Preferences.h"
+#include "framework/ui/UIManager.h"
+#include "museum/player/PlayerModule.h"
+#include "museum/treasure/TreasureManager.h"
+#include "playtest/Playtest.h"
+#include "support/Testing.h"
+
+/// Runs a game that is starting through its splash and loading screen.
+inline void EnterMuseum(Playtest& game) {
+    game.Until("UI_Loading");
+    game.Gone("UI_Loading");
+}
+
+/// Marks every step of the tutorial as done; call it before the museum is entered.
+inline void SkipTutorial() {
+    for (const GuideConfigData* step : Table<GuideConfigDatabase>().FindAll()) {
+        if (step->needSaveData == 1) Module<PlayerModule>().SaveGuideData(step->ID);
+    }
+    Preferences::Instance().SetInt("IsFirstGuide", 1);
+    Preferences::Instance().SetInt("IsFirstWaJue", 1);
+}
+
+/// A new game that stands on the main screen, with the tutorial behind it.
+class GameTest : public testing::Test {
+protected:
+    explicit GameTest(PlaytestOptions options = {}) : game(WithAssets(std::move(options))) {
+        SkipTutorial();
+        EnterMuseum(game);
+    }
+
+    /// Quits, lets time pass, and starts again as far as the main screen.
+    void Restart(TimeSpan away = {}) {
+        game.Restart(away);
+        EnterMuseum(game);
+    }
+
+    static PlayerModule& Player() { return Module<PlayerModule>(); }
+    static TreasureManager& Treasures() { return TreasureManager::Instance(); }
+    static UIManager& Panels() { return UIManager::Instance(); }
+
+    /// Files put here replace the baked ones; tables are read again at the next restart.
+    TestAssets assets;
+    Playtest game;
+
+private:
+    PlaytestOptions WithAssets(PlaytestOptions options) const {
+        options.assets = &assets;
+        return options;
+    }
+};
