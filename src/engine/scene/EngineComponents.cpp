@@ -5,6 +5,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/Trail.h"
 #include "engine/animation/Tweener.h"
+#include "engine/fog/FogLantern.h"
+#include "engine/fog/FogOfWar.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ViewModifiers.h"
 #include "engine/scene/Camera.h"
@@ -22,6 +24,7 @@
 
 void RegisterEngineComponents(ComponentCatalog& catalog) {
     catalog.Add<Camera, Collider>();
+    catalog.Add<FogOfWar, FogLantern>();
     catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
     catalog.Add<Tweener, Rig, Particles, Trail, Flipbook>();
     catalog.Add<Tweener>();

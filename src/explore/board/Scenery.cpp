@@ -14,9 +14,6 @@ namespace {
 
 /// More than half of the tallest screen, in cells.
 constexpr GridPoint kMargin{5, 9};
-constexpr int kGroundTileCells = 4;
-/// Tiles overlap by a hair so that no seam shows between them.
-constexpr Vec2 kTileScale{1.004F};
 /// What the land outside the grid is planted with; repeats make a prop more likely.
 constexpr std::string_view kWilderness = "TTTTttbbrfg.....";
 /// How far below the middle of its square a prop has its foot.
@@ -27,12 +24,7 @@ class Gardener {
 public:
     Gardener(const BoardPlan& plan, Scenery& scenery) : plan(plan), scenery(scenery) {}
 
-    void LayGround() {
-        EachSquare([&](GridPoint square) {
-            const GridPoint place = square + kMargin;
-            if (place.x % kGroundTileCells != 0 || place.y % kGroundTileCells != 0) return;
-            Lay("ground", Vec2(square) + (kGroundTileCells - 1) * 0.5F, kTileScale);
-        });
+    void LayBeds() {
         for (const auto& cell : plan.cells) {
             if (!IsWater(cell.Point())) Lay("bed", cell.Point());
         }
@@ -69,7 +61,7 @@ public:
             if (PropName(mark).empty()) return;
             const float size = random.Range(0.92F, 1.08F);
             const Vec2 foot = Vec2(square) - Vec2(0, kFoot) + random.InUnitDisc() * Vec2(0.14F, 0.08F);
-            scenery.standing.push_back({Named(PropName(mark)), foot, {size, size}});
+            scenery.standing.push_back({std::string(PropName(mark)), foot, {size, size}});
         });
         std::ranges::stable_sort(scenery.standing, std::greater{}, [](const auto& piece) { return piece.position.y; });
     }
@@ -125,14 +117,11 @@ private:
     /// A landmark is built once, from the bottom left square of its block.
     void Build(GridPoint square, char mark) {
         if (plan.MarkAt(square - GridPoint(1, 0)) == mark || plan.MarkAt(square - GridPoint(0, 1)) == mark) return;
-        scenery.standing.push_back(
-            {Named(fmt::format("landmark_{}", mark)), Vec2(square) + Vec2(0.5F, -0.2F), Vec2(0.94F)});
+        scenery.standing.push_back({fmt::format("landmark_{}", mark), Vec2(square) + Vec2(0.5F, -0.2F), Vec2(0.94F)});
     }
 
-    std::string Named(std::string_view part) const { return fmt::format("{}_{}", plan.theme, part); }
-
     void Lay(std::string_view part, Vec2 position, Vec2 scale = Vec2(1)) {
-        scenery.flat.push_back({Named(part), position, scale});
+        scenery.flat.push_back({std::string(part), position, scale});
     }
 
     const BoardPlan& plan;
@@ -144,7 +133,7 @@ private:
 
 Scenery::Scenery(const BoardPlan& plan) : area{Vec2(-kMargin) - 0.5F, Vec2(plan.size + kMargin) - 0.5F} {
     Gardener gardener(plan, *this);
-    gardener.LayGround();
+    gardener.LayBeds();
     gardener.PourWater();
     gardener.Plant();
 }

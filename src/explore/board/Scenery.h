@@ -9,7 +9,8 @@ struct BoardPlan;
 
 /// One sprite of a board's landscape, placed in cells.
 struct SceneryPiece {
-    std::string sprite;
+    /// The sprite's name within the theme.
+    std::string part;
     Vec2 position{0};
     Vec2 scale{1};
 };
@@ -21,7 +22,7 @@ struct Scenery {
 
     /// Everything that the camera can come to see.
     Rect area;
-    /// Ground and water, under the cells.
+    /// Water and trodden earth, under the cells.
     std::vector<SceneryPiece> flat;
     /// Plants, rocks and buildings, over the cells.
     std::vector<SceneryPiece> standing;

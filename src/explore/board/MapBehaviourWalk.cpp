@@ -1,0 +1,208 @@
+#include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
+#include "explore/board/GridItem.h"
+#include "explore/board/MapBehaviour.h"
+#include "explore/board/MapModule.h"
+#include "explore/pawn/ExploreMovePlayer.h"
+#include "explore/skills/SkillManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+constexpr float kStepSeconds = 0.8F;
+constexpr int kStepCost = 4;
+/// Sent in place of the steps left when the end cell is reached.
+constexpr int kArrived = -1;
+
+void Send(GameEvent event, const Args& param) {
+    UIManager::Instance().SendUIEvent(event, param);
+}
+
+void OpenResults(bool failed) {
+    UIManager::Instance().OpenUI("UI_ExploreOver", {failed});
+}
+
+GridType ActsAs(const GridItem& cell) {
+    const auto* door = cell.Object().TryGet<GateAwayItem>();
+    if (!door) return cell.data.gridType;
+    return door->functionType == GridType::START_POINT_TOMOVE ? GridType::START_POINT : door->functionType;
+}
+
+void ReportStranded(const GridData& cell, std::string_view why) {
+    Log::Error(fmt::format("the pawn stays on cell {}, {}: {}", cell.X, cell.Y, why));
+}
+
+}  // namespace
+
+// A waiting move also lets the outcome or the results of the turn before be answered first.
+void MapBehaviour::OnFrame() {
+    if (waitingMoves.empty() || !IsTurnOver() || UIManager::Instance().IsAllUIOpen()) return;
+    const Action move = std::move(waitingMoves.front());
+    waitingMoves.pop_front();
+    BeginTurn(move);
+}
+
+void MapBehaviour::StartMove(int step) {
+    if (step > 0) TakeTurn([this, step] { WalkOn(step); });
+}
+
+void MapBehaviour::CornerMove(DirType dirType, int moveStep, MoveType moveType) {
+    if (walk != WalkState::AtFork) return;
+    walk = WalkState::Stepping;
+    player->moveType = moveType;
+    Move(dirType, moveStep);
+}
+
+void MapBehaviour::EventEffectBackMove(int moveStep) {
+    if (moveStep > 0) TakeTurn([this, moveStep] { BackWardMove(moveStep); });
+}
+
+void MapBehaviour::EventEffectBackToStartPoint() {
+    TakeTurn([this] {
+        PutPlayerOnStart();
+        EndWalk();
+    });
+}
+
+void MapBehaviour::TakeTurn(Action move) {
+    if (IsTurnOver() && waitingMoves.empty()) return BeginTurn(move);
+    waitingMoves.push_back(std::move(move));
+}
+
+void MapBehaviour::BeginTurn(const Action& move) {
+    walk = WalkState::Stepping;
+    Send(GameEvent::SET_DICE_STATE, {true});
+    move();
+}
+
+void MapBehaviour::EndWalk() {
+    walk = WalkState::Standing;
+    ReturnDie();
+}
+
+void MapBehaviour::ReturnDie() {
+    if (IsTurnOver() && waitingMoves.empty()) Send(GameEvent::SET_DICE_STATE, {false});
+}
+
+MapBehaviour::Action MapBehaviour::HoldTurn(Action callback) {
+    ++shows;
+    return WhileAlive([this, callback = std::move(callback)] {
+        if (callback) Attempt(callback);
+        --shows;
+        ReturnDie();
+    });
+}
+
+void MapBehaviour::WalkOn(int moveStep) {
+    switch (ActsAs(PlayerCell())) {
+        case GridType::START_POINT: return StartPointMove(moveStep);
+        case GridType::MOVE: return ForwardMove(moveStep);
+        case GridType::DEAD_POINT: return BackWardMove(moveStep);
+        case GridType::CORNER: return OfferExits(moveStep);
+        default: return Move(DirType::NONE, moveStep);
+    }
+}
+
+void MapBehaviour::StartPointMove(int moveStep) {
+    player->moveType = MoveType::FORWARD;
+    ForwardMove(moveStep);
+}
+
+void MapBehaviour::BackWardMove(int moveStep) {
+    player->moveType = MoveType::BACKUP;
+    ForwardMove(moveStep);
+}
+
+void MapBehaviour::ForwardMove(int moveStep) {
+    Move(GetMoveNextDirIndex(*player->gridData), moveStep);
+}
+
+void MapBehaviour::OfferExits(int moveStep) {
+    std::vector<DirType> directions;
+    std::vector<MoveType> moveTypes;
+    for (DirType direction : kDirections) {
+        if (!player->gridData->HasExit(direction)) continue;
+        directions.push_back(direction);
+        moveTypes.push_back(player->gridData->ExitMoveType(direction));
+    }
+    if (directions.empty()) return Move(DirType::NONE, moveStep);
+    walk = WalkState::AtFork;
+    player->moveType = MoveType::FORWARD;
+    Send(GameEvent::SHOW_DIRECTION_BUTTON, {directions, moveTypes, moveStep});
+}
+
+DirType MapBehaviour::GetMoveNextDirIndex(const GridData& gridData) const {
+    switch (player->moveType) {
+        case MoveType::FORWARD: return gridData.FirstExit();
+        case MoveType::BACKUP: return gridData.preDir;
+        default: return DirType::NONE;
+    }
+}
+
+void MapBehaviour::Move(DirType dirType, int moveStep) {
+    const GridPoint goal = GetMoveXY(player->gridData->Point(), dirType);
+    const GridData* next = SearchGridByXY(goal.x, goal.y);
+    if (dirType == DirType::NONE || !next) {
+        ReportStranded(*player->gridData, "no way leads on");
+        return EndWalk();
+    }
+    const auto facing = static_cast<PlayerTurnDirectionType>(dirType);
+    player->PlayMove(facing);
+    Tween::MoveLocal(player->Object(), {goal, 0}, kStepSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete(WhileAlive([this, facing, next, moveStep] {
+            player->PlayStand(facing);
+            AfterMove(*next, moveStep - 1);
+        }));
+}
+
+void MapBehaviour::AfterMove(const GridData& reached, int stepsLeft) {
+    Send(GameEvent::SHOW_MOVE_STEP, {stepsLeft});
+    player->gridData = &reached;
+    if (reached.gridType == GridType::END_POINT) {
+        walk = WalkState::Arrived;
+        Send(GameEvent::SHOW_MOVE_STEP, {kArrived});
+        OpenResults(false);
+    } else if (!PayForStep()) {
+        Attempt([] { OpenResults(true); });
+        EndWalk();
+    } else if (stepsLeft > 0) {
+        WalkOn(stepsLeft);
+    } else {
+        Attempt([this] { EndMove(); });
+        EndWalk();
+    }
+}
+
+bool MapBehaviour::PayForStep() {
+    const SkillManager& skills = SkillManager::Instance();
+    if (!skills.isConsume) return true;
+    return Module<MapModule>().ReducePowerByNumber(kStepCost * skills.powerConsumeReduceRate - kStepCost) > 0;
+}
+
+void MapBehaviour::EndMove() {
+    if (player->gridData->gridType != GridType::GATEWAY) return PlayerCell().TriggerBox();
+    player->PlayRotateAniInDoor(HoldTurn([this] { PlayPraticalAni("act_doorin", [this] { GateWayMove(); }); }));
+}
+
+// Without a partner the pawn comes out of the door that it went in by.
+void MapBehaviour::GateWayMove() {
+    if (const GridItem* partner = PartnerOf(PlayerCell())) PutPlayerOn(*partner);
+    player->PlayRotateAniOutDoor(HoldTurn(nullptr));
+}
+
+const GridItem* MapBehaviour::PartnerOf(const GridItem& door) const {
+    const auto* entry = door.Object().TryGet<GateAwayItem>();
+    if (!entry) {
+        Log::Error("-------------------传送门缺少代码脚本-----------------");
+        return nullptr;
+    }
+    for (const auto& other : gateAwayItemList) {
+        if (other == entry || other->cuppleID != entry->cuppleID) continue;
+        const auto* cell = other->Object().TryGet<GridItem>();
+        if (!cell) Log::Error("GridItem Script  is null");
+        return cell;
+    }
+    ReportStranded(door.data, "the door has no partner");
+    return nullptr;
+}
