@@ -18,6 +18,7 @@
 #include "framework/time/TimeDifferenceManager.h"
 #include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/events/EventManager.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/save/SaveFiles.h"
@@ -27,11 +28,14 @@ namespace {
 
 constexpr float kOfflineStampPeriod = 1;
 
-void StampOfflineTime() { Module<PlayerModule>().SetOfflineTime(TimeDifferenceManager::GetWebTime()); }
+void StampOfflineTime() {
+    Module<PlayerModule>().SetOfflineTime(TimeDifferenceManager::GetWebTime());
+}
 
 /// Lets the lower folders reach what lives above them.
 void ConnectSeams() {
     Seam<PlayerAccount>::Connect([] { return &Module<PlayerModule>(); });
+    UIManager::Instance().beforeClose = [] { EventManager::Instance().JudgeCanEventUI(); };
 }
 
 }  // namespace
@@ -60,6 +64,7 @@ void Main::StartManagers() {
     CSceneManager::Instance().Init<MainScene>();
     UIManager::Instance().Init();
     AudioManager::Instance().Init();
+    EventManager::Instance().Init();
     TreasureManager::Instance().Init();
 }
 
@@ -106,4 +111,6 @@ Routine Main::CaptureScreen() {
     }
 }
 
-void Main::ScreenShot() { StartRoutine(CaptureScreen()); }
+void Main::ScreenShot() {
+    StartRoutine(CaptureScreen());
+}
