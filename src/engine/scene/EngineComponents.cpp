@@ -7,6 +7,8 @@
 #include "engine/animation/Tweener.h"
 #include "engine/fog/FogLantern.h"
 #include "engine/fog/FogOfWar.h"
+#include "engine/navigation/NavGrid.h"
+#include "engine/navigation/PathFollower.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ViewModifiers.h"
 #include "engine/scene/Camera.h"
@@ -27,7 +29,7 @@ void RegisterEngineComponents(ComponentCatalog& catalog) {
     catalog.Add<FogOfWar, FogLantern>();
     catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
     catalog.Add<Tweener, Rig, Particles, Trail, Flipbook>();
-    catalog.Add<Tweener>();
+    catalog.Add<NavGrid, NavArea, PathFinder, PathFollower>();
     catalog.Add<Image, Text, Stack, Grid>();
     catalog.Add<Button, TapArea, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
 }

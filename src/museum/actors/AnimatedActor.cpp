@@ -3,12 +3,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/SceneObject.h"
 
-namespace {
-
-constexpr float kScreenUnitsPerWorldUnit = 100;
-
-}  // namespace
-
 AnimatedActor::AnimatedActor() = default;
 AnimatedActor::~AnimatedActor() = default;
 
@@ -77,7 +71,7 @@ void AnimatedActor::AddEventLisener(std::function<void(const RigEvent&)> callbac
 Vec2 AnimatedActor::GetCenterPosXY() const {
     const Affine& placement = p_anim->Object().ToWorld();
     const Vec2 scale{Length(placement.x), Length(placement.y)};
-    return p_anim->Bounds().Size() * scale / (2 * kScreenUnitsPerWorldUnit);
+    return p_anim->Bounds().Size() * scale / (2 * Drawable::kUnitsPerWorldUnit);
 }
 
 Rig* AnimatedActor::GetAnimationPlayer() const {

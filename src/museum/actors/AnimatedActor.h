@@ -5,12 +5,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "framework/display/Layers.h"
 
 class Rig;
 struct RigEvent;
-
-/// Whether a drawing order replaces the present one or is added to it.
-enum class LayerSetType { EQUAL, INCRASE };
 
 /// Base of everything that plays a rig in a scene. The rig is on its object or below it.
 class AnimatedActor : public Component {

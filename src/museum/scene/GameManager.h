@@ -65,6 +65,7 @@ public:
     SceneObject* GetFacePoint(std::string_view faceName) const;
 
     // Depth.
+    /// Adds an object that has a `SortLayerCom`, once.
     void AddToSortList(SceneObject& object);
     void RemoveFromSortList(const SceneObject& object);
 
@@ -97,7 +98,7 @@ private:
     void SortRunning();
     VisitSpotCom* FindSpot(std::string_view name) const;
     VisitSpotCom* FirstFreeSpot() const;
-    /// The object at a path below the current museum's "PathObject".
+    /// Holds the current museum's doors, queue, spots and stands.
     SceneObject& PathObject() const;
 
     std::vector<Ref<BaseActor>> guestList;

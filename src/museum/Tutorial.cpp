@@ -1,0 +1,7 @@
+#include "museum/Tutorial.h"
+
+#include "framework/ui/UIManager.h"
+
+Tutorial* Tutorial::Open() {
+    return UIManager::Instance().GetResUI<Tutorial>("UI_Guide");
+}

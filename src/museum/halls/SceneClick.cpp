@@ -1,0 +1,46 @@
+#include "museum/halls/SceneClick.h"
+
+#include "config/ConfigDataManager.h"
+#include "config/MuseumTables.h"
+#include "engine/core/Error.h"
+#include "engine/scene/World.h"
+#include "framework/resources/ResourceManager.h"
+#include "museum/scene/GameManager.h"
+
+namespace {
+
+constexpr float kPercentPerEggProb = 50;
+
+}  // namespace
+
+void SceneClick::OnStart() {
+    Init();
+    ConfigData = Table<EggConfigDatabase>().Find([this](const EggConfigData& row) { return row.EggRes == Object().name; });
+    if (!ConfigData) Fail("{} has no row for {}", EggConfigDatabase::DATA_PATH, Object().name);
+}
+
+void SceneClick::OnFrame() {
+    if (!ConfigData || !GameManager::Instance().HaveClickEffect) return;
+    currentTime += FrameSeconds();
+    if (!waiteCd && currentTime >= static_cast<float>(ConfigData->EggTime)) CreateEft();
+}
+
+void SceneClick::CreateEft() {
+    if (ConfigData && ConfigData->EggProb * kPercentPerEggProb >= static_cast<float>(Chance().Range(1, 101))) {
+        CreateClickStar();
+    } else {
+        ResetCd();
+    }
+}
+
+void SceneClick::CreateClickStar() {
+    waiteCd = true;
+    if (SceneObject* eftPos = Object().TryFind("effectPos")) {
+        clickEtf = ResourceManager::Instance().GetResourceInstantiate("clickstar", eftPos, ResourceType::Effect);
+    }
+}
+
+void SceneClick::ResetCd() {
+    currentTime = 0;
+    waiteCd = false;
+}
