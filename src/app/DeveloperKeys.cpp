@@ -6,6 +6,7 @@
 #include "engine/scene/Input.h"
 #include "framework/ui/UIManager.h"
 #include "museum/player/PlayerModule.h"
+#include "museum/scene/GameManager.h"
 #include "museum/treasure/TreasureManager.h"
 
 namespace {
@@ -23,11 +24,13 @@ struct DeveloperKey {
 };
 
 constexpr DeveloperKey kKeys[] = {
+    {"Y", [] { GameManager::Instance().CameraMove(); }},
     {"U", [] { UIManager::Instance().OpenUI("UI_StartExplore"); }},
     {"I", [] { Module<PlayerModule>().playerDataAccountExp(10); }},
     {"O", [] { Module<PlayerModule>().UnlockTheCustomer(2001, false); }},
     {"P", [] { Module<PlayerModule>().UnlockTheCustomer(3001, false); }},
     {"T", GiveEveryItem},
+    {"R", [] { UIManager::Instance().OpenUI("UI_Guide", {GameManager::Instance().newCount}); }},
     {"E", [] { UIManager::Instance().OpenUI("UI_Ceshi"); }},
     {"Q", [] { Main::Instance().ScreenShot(); }},
     {"M", [] { UIManager::Instance().OpenUI("UI_Task"); }},

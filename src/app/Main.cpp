@@ -22,6 +22,8 @@
 #include "museum/figures/FigureModule.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/save/SaveFiles.h"
+#include "museum/scene/GameManager.h"
+#include "museum/scene/InputManager.h"
 #include "museum/treasure/TreasureManager.h"
 
 namespace {
@@ -87,7 +89,9 @@ void Main::Init() {
 // Each on its own, so that a fault in one never keeps the autosave from running.
 void Main::OnFrame() {
     if (!hasStarted) return;
+    Attempt([] { GameManager::Instance().MainUpdate(); });
     Attempt([] { UIManager::Instance().MainUpdate(); });
+    Attempt([] { InputManager::Instance().MainUpdate(); });
     Attempt([] { GameModuleManager::Instance().MainUpdate(); });
     RunDeveloperKeys(World::Current().GetInput());
 }

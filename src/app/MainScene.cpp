@@ -2,6 +2,8 @@
 
 #include "framework/scenes/UI_Loading.h"
 #include "framework/ui/UIManager.h"
+#include "museum/halls/BuildingManager.h"
+#include "museum/scene/GameManager.h"
 
 void MainScene::OnCreate(const Args& given) {
     const bool inGame = given.AtOr<std::string>(0, "") == "LoadingIn";
@@ -11,9 +13,14 @@ void MainScene::OnCreate(const Args& given) {
 }
 
 void MainScene::Enter() {
+    // A museum that is entered again without being reloaded has no start-up to bind its stands.
+    if (BuildingManager::Instance().GetBuildingList().empty()) BuildingManager::Instance().Init();
+    GameManager::Instance().Init();
     if (const Callback<> action = param.AtOr<Callback<>>(1, nullptr)) action();
 }
 
 void MainScene::Quit() {
+    GameManager::Instance().Release();
+    BuildingManager::Instance().ReleaseS();
     BaseScene::Quit();
 }

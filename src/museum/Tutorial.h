@@ -28,7 +28,7 @@ public:
     std::string tipString;
 
     /// Set by the first step that is shown, for the rest of the run.
-    inline static PerWorld<bool> mIsInGuide;
+    inline static PerWorld<bool> mIsInGuide{false};
 
 protected:
     ~Tutorial() = default;

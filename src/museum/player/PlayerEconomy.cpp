@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/save/PlayerStoreData.h"
+#include "museum/scene/GameManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void PlayerModule::SetDiamond(double diamonds) {
     playerData->ownItem[PlayerStoreData::kDiamondSlot] = std::max(0.0, diamonds);
     SaveData();
     UIManager::Instance().SendUIEvent(GameEvent::UPDATE_MONEY_BAR);
+    GameManager::Instance().GetCultivatRedPointState();
 }
 
 void PlayerModule::playerDataAccountExp(int num) {
@@ -109,10 +111,7 @@ const MapControlConfigData* PlayerModule::GetMapControlConfigDate(int id) const 
 
 double PlayerModule::OnlineIncome() const {
     const double ticket = Table<ExhibitConfigDatabase>().Require(GetPriceLevel()).costPara;
-    double spots = 0;
-    for (const ExhibitionStoreData& hall : CurrentScene().exhibitionList) {
-        spots += static_cast<double>(std::ranges::count(hall.VisitSpotDataList, true, &VisitSpotData::IsUnLock));
-    }
+    const int spots = GameManager::Instance().GetFreeVisitComCout();
     return ticket * kOnlineIncomeFactor * spots / GameModuleManager::GlobalData().visitTime;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/modules/GameModuleManager.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/save/PlayerStoreData.h"
+#include "museum/scene/GameManager.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::vector<ExhibitionStoreData>& PlayerModule::GetSceneExhibitionDatas() {
 
 void PlayerModule::UnlockTable(int index) {
     if (index == 1) return;
+    GameManager& game = GameManager::Instance();
     if (index == 2 || index == 3) {
         auto& spots = GetSceneExhibitionDatas().at(static_cast<size_t>(index - 1)).VisitSpotDataList;
         for (size_t i = 0; i < std::min(kSpotsOfANewHall, spots.size()); ++i)
@@ -36,8 +38,11 @@ void PlayerModule::UnlockTable(int index) {
         int& queue = CurrentScene().CultivateData.WaitNumberLevel;
         spawn = std::max(spawn, index == 2 ? kSpawnLevelWithHall2 : kSpawnLevelWithHall3);
         queue = queue < kLongQueueLevel ? kLongQueueLevel : std::max(queue, kLongestQueueLevel);
+        game.SetRefreshTime(GetSolicitCustomer());
+        game.SetMaxQueueNumber(GetWaitNumber());
     }
     SaveData();
+    game.InitPointes();
 }
 
 void PlayerModule::SetExhibitionLockState(const ExhibitConfigData& configdata, bool isLock) {

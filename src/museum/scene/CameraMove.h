@@ -12,7 +12,7 @@ public:
     static void AdapterView();
 
     /// Whether the camera shows the museum from afar, which hides the labels that follow people.
-    inline static PerWorld<bool> isProspect;
+    inline static PerWorld<bool> isProspect{false};
 
 private:
     float fittedHeight = 0;

@@ -13,6 +13,8 @@
 #include "framework/save/ConfigManager.h"
 #include "framework/ui/UIManager.h"
 #include "museum/Saturate.h"
+#include "museum/halls/BuildingManager.h"
+#include "museum/halls/ExhibitionManager.h"
 #include "museum/player/PlayerModule.h"
 
 namespace {
@@ -120,6 +122,8 @@ void TreasureManager::UnlickTable(int level) {
     if (!stand) return;
     stand->Unlock = 1;
     SaveData();
+    BuildingManager::Instance().UpDataBuildingTable(level);
+    ExhibitionManager::Instance().LevelUp();
 }
 
 void TreasureManager::TreasureSort(std::vector<const ExhibitRow*>& rows) {

@@ -117,8 +117,8 @@ TEST_F(PlayerModuleTest, MoneyStopsAtZeroAndTellsTheScreens) {
     Player().SetDiamond(-5);
     EXPECT_EQ(Player().Gold(), 0);
     EXPECT_EQ(Player().Diamond(), 0);
-    EXPECT_THAT(events,
-                ElementsAre(UPDATE_MONEY_BAR, UPDATE_MAIN_HIRE, UPDATE_HIRE_GUEST_BUTTON_STATE, UPDATE_MONEY_BAR));
+    EXPECT_THAT(events, ElementsAre(UPDATE_MONEY_BAR, UPDATE_MAIN_HIRE, UPDATE_HIRE_GUEST_BUTTON_STATE,
+                                    UPDATE_MONEY_BAR, REFRESH_MAIN_REDPOINT));
 
     // The upgrade bars hear once, a second after the first change.
     Run(0.6f);
