@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/DeveloperKeys.h"
+#include "app/ExploreScene.h"
 #include "app/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/World.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/ui/Text.h"
+#include "explore/board/MapManager.h"
+#include "explore/board/MapModule.h"
 #include "framework/adverts/SDKManager.h"
 #include "framework/debug/DebugConsole.h"
 #include "framework/resources/AudioManager.h"
@@ -38,6 +41,7 @@ void StampOfflineTime() {
 void ConnectSeams() {
     Seam<PlayerAccount>::Connect([] { return &Module<PlayerModule>(); });
     UIManager::Instance().beforeClose = [] { EventManager::Instance().JudgeCanEventUI(); };
+    Seam<BoardControl>::Connect([] { return &MapManager::Instance(); });
 }
 
 }  // namespace
@@ -61,9 +65,9 @@ void Main::StartManagers() {
     ConfigManager::Instance().Init();
     CheckSaveFiles();
     ResourceManager::Instance().Init();
-    GameModuleManager::Instance().Init<PlayerModule, FigureModule>();
+    GameModuleManager::Instance().Init<PlayerModule, FigureModule, MapModule>();
     TimeDifferenceManager::Instance().Init();
-    CSceneManager::Instance().Init<MainScene>();
+    CSceneManager::Instance().Init<MainScene, ExploreScene>();
     UIManager::Instance().Init();
     AudioManager::Instance().Init();
     EventManager::Instance().Init();
