@@ -26,7 +26,8 @@ public:
 
     /// Waits for the window and notes where it is.
     void FindWindow() {
-        const std::string geometry = Control({"search", "--sync", "--onlyvisible", "--name", "Museum", "getwindowgeometry"});
+        const std::string geometry =
+            Control({"search", "--sync", "--onlyvisible", "--name", "Museum", "getwindowgeometry"});
         if (std::sscanf(geometry.c_str(), "Window %*d Position: %d,%d", &left, &top) != 2) Fail("no window");
     }
 
@@ -34,7 +35,8 @@ public:
         Control({"mousemove", fmt::format("{}", left + point.x), fmt::format("{}", top + point.y), "click", "1"});
     }
 
-    /// The server keeps its screen in a file, as a header, a colour table and rows of blue, green, red and a spare byte.
+    /// The server keeps its screen in a file, as a header, a colour table and rows of blue, green, red and a spare
+    /// byte.
     Bitmap Look() const {
         constexpr int kHeaderSize = 0, kRowSize = 12, kColourCount = 19, kBytesPerColour = 12;
         const std::string dump = ReadWholeFile(folder.Path() / "Xvfb_screen0").value();
@@ -109,7 +111,8 @@ struct Rehearsal {
         after = game.Capture();
         telling.clear();
         for (std::size_t i = 0; i < after.pixels.size(); ++i) {
-            if (before.pixels[i] == untouched.pixels[i] && !Alike(before.pixels[i], after.pixels[i])) telling.push_back(i);
+            if (before.pixels[i] == untouched.pixels[i] && !Alike(before.pixels[i], after.pixels[i]))
+                telling.push_back(i);
         }
     }
 
@@ -134,7 +137,7 @@ TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGo
     desktop.Click(rehearsal.point);
     EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game.Errors();
 
-    EXPECT_FAILS_WITH(FolderLock(home.Path() / "idle-museum"), "already running");
+    EXPECT_FAILS_WITH(FolderLock(home.Path() / "three-halls"), "already running");
     EXPECT_EQ(game.Terminate(), 0) << game.Errors();
     EXPECT_THAT(game.Errors(), HasSubstr("playing in silence"));
     EXPECT_THAT(game.Errors(), testing::Not(HasSubstr(" error: ")));
@@ -142,7 +145,8 @@ TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGo
 
 TEST(RealWindow, WithoutADisplayItSaysSoAndFails) {
     const TempFolder data;
-    Process game({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", Program("museum"), "--data", data.Path()});
+    Process game(
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", Program("museum"), "--data", data.Path()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_EQ(game.Errors(), "museum: there is no display to show the game on; start it from a desktop.\n");
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));

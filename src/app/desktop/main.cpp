@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kTitle = "Idle Museum";
-constexpr const char* kDataFolderName = "idle-museum";
+constexpr const char* kTitle = "Three Halls";
+constexpr const char* kDataFolderName = "three-halls";
 /// The icon has a page to itself.
 constexpr const char* kIconPath = "atlas/icon-1.png";
 constexpr int kStartUpFailed = 2;
