@@ -78,7 +78,8 @@ TEST_F(BoardScreen, EachItemDoesItsWorkIsSpentAndIsRefusedWhenThereIsNone) {
                                       {"MoveStepButton", "遥控骰子数量不足"},
                                       {"PowerAddButton", "鸡腿数量不足"}}) {
         game.Tap(button);
-        EXPECT_THAT(game.Run("tree"), HasSubstr(tip));
+        game.Step();
+        EXPECT_THAT(game.Run("tree UI_TipMsg"), HasSubstr(tip));
     }
     EXPECT_FALSE(IsClear(9));
     EXPECT_FALSE(game.IsVisible("DicePointGroup"));

@@ -16,6 +16,8 @@
 /// A game that goes straight to a board, past the team's preparation.
 class BoardTest : public GameTest {
 protected:
+    explicit BoardTest(PlaytestOptions options = {}) : GameTest(std::move(options)) {}
+
     static constexpr float kStepSeconds = 0.8F;
     /// Lets a delay that ends on a frame's edge run.
     static constexpr float kMoment = 0.1F;

@@ -85,6 +85,14 @@ void MapBehaviour::PlayPlayerOpenBoxAni(Action callback) {
     player->PlayOpenBoxAni(HoldTurn(std::move(callback)));
 }
 
+void MapBehaviour::PlayPlayerRotateAniInDoor() {
+    player->PlayRotateAniInDoor(HoldTurn([this] { GateWayMove(); }));
+}
+
+void MapBehaviour::PlayPlayerRotateAniOutDoor() {
+    player->PlayRotateAniOutDoor(HoldTurn(nullptr));
+}
+
 void MapBehaviour::PlayPraticalAni(std::string_view aniName, Action callback) {
     const Ref<SceneObject> effect = Spawn(aniName, player->Object().Parent(), ResourceType::TemplateItem);
     effect->SetLocalPosition(player->Object().LocalPosition());

@@ -44,6 +44,8 @@ public:
     void PlayPlayerSignAni(Action callback);
     void PlayPlayerRandomEventSign(Action callback);
     void PlayPlayerOpenBoxAni(Action callback);
+    void PlayPlayerRotateAniInDoor();
+    void PlayPlayerRotateAniOutDoor();
     void PlayPraticalAni(std::string_view aniName, Action callback);
 
     /// Sets how far around the pawn the fog lifts.
@@ -64,8 +66,10 @@ private:
     void BeginTurn(const Action& move);
     void EndWalk();
     void ReturnDie();
+    /// Keeps the turn going until the action that it returns has been called.
     Action HoldTurn(Action callback);
 
+    /// Takes the next step as the pawn's cell has it.
     void WalkOn(int moveStep);
     void StartPointMove(int moveStep);
     void ForwardMove(int moveStep);

@@ -182,13 +182,15 @@ bool MapBehaviour::PayForStep() {
 
 void MapBehaviour::EndMove() {
     if (player->gridData->gridType != GridType::GATEWAY) return PlayerCell().TriggerBox();
-    player->PlayRotateAniInDoor(HoldTurn([this] { PlayPraticalAni("act_doorin", [this] { GateWayMove(); }); }));
+    PlayPlayerRotateAniInDoor();
 }
 
 // Without a partner the pawn comes out of the door that it went in by.
 void MapBehaviour::GateWayMove() {
-    if (const GridItem* partner = PartnerOf(PlayerCell())) PutPlayerOn(*partner);
-    player->PlayRotateAniOutDoor(HoldTurn(nullptr));
+    PlayPraticalAni("act_doorin", [this] {
+        if (const GridItem* partner = PartnerOf(PlayerCell())) PutPlayerOn(*partner);
+        PlayPlayerRotateAniOutDoor();
+    });
 }
 
 const GridItem* MapBehaviour::PartnerOf(const GridItem& door) const {

@@ -19,6 +19,12 @@ constexpr std::string_view kWilderness = "TTTTttbbrfg.....";
 /// How far below the middle of its square a prop has its foot.
 constexpr float kFoot = 0.3F;
 
+/// What a square of water shows: a deep spot, something afloat, or ripples.
+constexpr float kDeepChance = 0.4F;
+constexpr float kFloatChance = 0.2F;
+constexpr int kFloatKinds = 3;
+constexpr float kRippleChance = 0.7F;
+
 /// Reads a plan square by square and places the sprites.
 class Gardener {
 public:
@@ -47,6 +53,13 @@ public:
         for (Vec2 position : shallows) Lay("water", position);
         EachSquare([&](GridPoint square) {
             if (AllWater(square - 1, square + 1)) Lay("flood", square, Vec2(1.04F));
+        });
+    }
+
+    void EnlivenWater() {
+        EachSquare([&](GridPoint square) {
+            if (AllWater(square, square + 1) && random.Value() < kDeepChance)
+                Lay("deep", Vec2(square) + 0.5F, Vec2(1.3F));
         });
         EachSquare([&](GridPoint square) {
             if (IsWater(square) && !plan.CellAt(square)) Stir(square);
@@ -101,14 +114,11 @@ private:
     }
 
     void Stir(GridPoint square) {
-        constexpr float kFloatChance = 0.2F;
-        constexpr float kOpenSeaFloatChance = 0.03F;
-        constexpr float kRippleChance = 0.7F;
         const float luck = random.Value();
         const Vec2 position = Vec2(square) + random.InUnitDisc() * 0.1F;
-        const bool nearLand = !AllWater(square - 2, square + 2);
-        if (luck < (nearLand ? kFloatChance : kOpenSeaFloatChance)) {
-            Lay("float", position);
+        const bool openWater = AllWater(square - 1, square + 1);
+        if (luck < (openWater ? kFloatChance / 4 : kFloatChance)) {
+            Lay(fmt::format("float_{}", floats++ % kFloatKinds + 1), position);
         } else if (luck < kRippleChance) {
             Lay("ripple", position, {random.Value() < 0.5F ? -1 : 1, 1});
         }
@@ -127,6 +137,7 @@ private:
     const BoardPlan& plan;
     Scenery& scenery;
     Random random{plan.cells.size()};
+    int floats = 0;
 };
 
 }  // namespace
@@ -135,5 +146,6 @@ Scenery::Scenery(const BoardPlan& plan) : area{Vec2(-kMargin) - 0.5F, Vec2(plan.
     Gardener gardener(plan, *this);
     gardener.LayBeds();
     gardener.PourWater();
+    gardener.EnlivenWater();
     gardener.Plant();
 }
