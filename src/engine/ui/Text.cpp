@@ -67,8 +67,9 @@ void Text::SetKey(std::string value) {
 }
 
 TextFormat Text::Format() const {
-    const float smallest = shrink ? std::min(minSize.value_or(std::ceil(fontSize * kSmallestShare)), fontSize) : fontSize;
-    return {Object().Size() * UnitScale(), fontSize, smallest, lineSpacing, align, wrap};
+    const float smallest =
+        shrink ? std::min(minSize.value_or(std::ceil(fontSize * kSmallestShare)), fontSize) : fontSize;
+    return {Object().Size() * UnitScale(), fontSize, smallest, lineSpacing, align, wrap, wrap && align.x == 0.5F};
 }
 
 const TextLayout& Text::Layout() const {

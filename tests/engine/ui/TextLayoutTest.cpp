@@ -55,6 +55,12 @@ TEST_F(Typesetting, BreaksLinesWhereTheLanguageAllows) {
     }
 }
 
+TEST_F(Typesetting, BalancesLinesWithoutAddingOneOrCuttingAWord) {
+    const TextFormat format{.box = {100, 0}, .fontSize = 20, .minFontSize = 20, .wrap = true, .balance = true};
+    EXPECT_EQ(Lines(Set("沉睡了三千年", format)), U"沉睡了|三千年");
+    EXPECT_EQ(Lines(Set("1234567 89", format)), U"1234567|89");
+}
+
 TEST_F(Typesetting, ShrinksNoFurtherThanNeededOrAllowed) {
     const auto fitted = [&](Vec2 box, bool wrap) {
         const TextLayout layout = Set("一二三四五六", {.box = box, .fontSize = 30, .minFontSize = 15, .wrap = wrap});

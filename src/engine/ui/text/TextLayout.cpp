@@ -92,6 +92,16 @@ TextLayout Measure(const std::vector<Line>& lines, float fontSize, const TextFor
     return layout;
 }
 
+/// The same number of lines at the least width, so that no word is left alone on the last.
+std::vector<Line> Balanced(std::vector<Line> lines, const LineBreaker& breaker) {
+    for (float width = std::ranges::max(lines, {}, &Line::width).width - 1; width > 0; --width) {
+        std::vector<Line> narrower = breaker.Lines(width);
+        if (narrower.size() > lines.size() || std::ranges::any_of(narrower, &Line::cutsWord)) break;
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(const RichText& text, const Font& font, const TextFormat& format) {
@@ -102,6 +112,10 @@ TextLayout TextLayout::Of(const RichText& text, const Font& font, const TextForm
         lines = breaker.Lines(format.wrap ? LimitOf(format.box.x) / fontSize : kNoLimit);
         layout = Measure(lines, fontSize, format);
         if (!layout.overflows || fontSize <= format.minFontSize) break;
+    }
+    if (format.balance && lines.size() > 1) {
+        lines = Balanced(std::move(lines), breaker);
+        layout = Measure(lines, layout.fontSize, format);
     }
 
     const float top = (format.box.y - layout.size.y) * format.align.y + layout.size.y;

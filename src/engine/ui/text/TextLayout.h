@@ -21,6 +21,8 @@ struct TextFormat {
     /// Where it sits in the box: (0, 0) at the bottom left, (1, 1) at the top right.
     Vec2 align{0.5F};
     bool wrap = false;
+    /// Wrapped lines are made as alike in length as they can be.
+    bool balance = false;
 
     bool operator==(const TextFormat&) const = default;
 };
