@@ -107,7 +107,10 @@ void Main::OnPause(bool paused) {
 void Main::OnQuit() {
     if (!hasStarted) return;
     if (isInGame) StampOfflineTime();
-    GameModuleManager::Instance().SaveGameData<PlayerModule>();
+    // Only the player's file lags behind, unless a write failed: then this is the last chance for the others too.
+    GameModuleManager::Instance().SaveGameData();
+    TreasureManager::Instance().SaveData();
+    TreasureManager::Instance().SaveKnapsackData();
 }
 
 Routine Main::CaptureScreen() {

@@ -65,6 +65,16 @@ TEST(Saving, GoingToTheBackgroundSavesTheGold) {
     EXPECT_EQ(DecodeSave<PlayerStoreData>(bytes).SceneDataList[0].Gold, 77);
 }
 
+TEST(Saving, QuittingMakesUpForAWriteThatFailed) {
+    Playtest game;
+    const auto obstacle = game.DataFolder() / "KnapsackData.data.tmp";
+    create_directory(obstacle);
+    EXPECT_FAILS_WITH(TreasureManager::Instance().AddKnapsackProp(2004, 6, true), KnapsackData::kFileName);
+    remove(obstacle);
+    game.Restart();
+    EXPECT_EQ(TreasureManager::Instance().GetKnapsackPropNymber(2004), 6);
+}
+
 TEST(Saving, ABadFileIsNamedOnTheScreenAndNoFileChanges) {
     const TempFolder folder;
     PlaytestOptions options{.dataFolder = folder.Path()};

@@ -1,4 +1,6 @@
 #include "config/ExpeditionTables.h"
+#include "framework/ui/HostPanels.h"
+#include "framework/ui/_MsgItem.h"
 #include "museum/StoresTest.h"
 
 namespace {
@@ -52,6 +54,24 @@ TEST_F(FigureModuleTest, EmptySlotsAreSavedOnlyByAReplacementAndThenOnce) {
     Figures().replaceConfig(2, 2);
     Start();
     EXPECT_THAT(Team(), ElementsAre(0, 21));
+}
+
+TEST_F(FigureModuleTest, OnlyAMapThatThePlayerHasReachedCanBePrepared) {
+    ComponentCatalog::Instance().Add<EventRecorder, UI_TipMsg, _MsgItem>();
+    for (const char* panel : {"UI_LevelMapSelects", "UI_StartExplore"}) {
+        world.assets.files[fmt::format("layouts/UI/{}.xml", panel)] = R"(<Panel component="EventRecorder"/>)";
+    }
+    const UIManager& panels = UIManager::Instance();
+    Player().SetMapLevel(2);
+
+    Figures().OpenStarExplore(3);
+    EXPECT_TRUE(panels.GetResUI("UI_LevelMapSelects"));
+    EXPECT_FALSE(panels.GetUI("UI_StartExplore"));
+    EXPECT_EQ(Figures().MapLevel, 1);
+
+    Figures().OpenStarExplore();
+    EXPECT_TRUE(panels.GetResUI("UI_StartExplore"));
+    EXPECT_EQ(Figures().MapLevel, 2);
 }
 
 }  // namespace
