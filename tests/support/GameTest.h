@@ -7,22 +7,8 @@
 #include "museum/player/PlayerModule.h"
 #include "museum/treasure/TreasureManager.h"
 #include "playtest/Playtest.h"
+#include "support/Playing.h"
 #include "support/Testing.h"
-
-/// Runs a game that is starting through its splash and loading screen.
-inline void EnterMuseum(Playtest& game) {
-    game.Until("UI_Loading");
-    game.Gone("UI_Loading");
-}
-
-/// Marks every step of the tutorial as done; call it before the museum is entered.
-inline void SkipTutorial() {
-    for (const GuideConfigData* step : Table<GuideConfigDatabase>().FindAll()) {
-        if (step->needSaveData == 1) Module<PlayerModule>().SaveGuideData(step->ID);
-    }
-    Preferences::Instance().SetInt("IsFirstGuide", 1);
-    Preferences::Instance().SetInt("IsFirstWaJue", 1);
-}
 
 /// A new game that stands on the main screen, with the tutorial behind it.
 class GameTest : public testing::Test {
