@@ -24,9 +24,11 @@ void GameManager::BindSpots(std::size_t firstHall) {
         for (std::size_t number = 1; number < records.size(); ++number) {
             auto& spot = places.Find<VisitSpotCom>(fmt::format("VisitingSpot/spot_100{}_{}", hall + 1, number));
             const VisitSpotData& record = records[number - 1];
+            // The records know nothing of visitors, and a spot that was freed under one would be shared from then on.
+            const bool isHeld = FindSpot(spot.Object().name) && spot.IsUnLock && !spot.IsFree;
             spot.ID = record.ID;
             spot.IsUnLock = record.IsUnLock;
-            spot.IsFree = record.IsFree;
+            spot.IsFree = record.IsFree && !isHeld;
             visitDataSpotList.emplace_back(spot);
         }
     }
