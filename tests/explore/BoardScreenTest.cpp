@@ -2,6 +2,7 @@
 #include "engine/fog/FogOfWar.h"
 #include "engine/ui/Image.h"
 #include "explore/BoardTest.h"
+#include "support/Tips.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(BoardScreen, EachItemDoesItsWorkIsSpentAndIsRefusedWhenThereIsNone) {
                                       {"PowerAddButton", "鸡腿数量不足"}}) {
         game.Tap(button);
         game.Step();
-        EXPECT_THAT(game.Run("tree UI_TipMsg"), HasSubstr(tip));
+        EXPECT_THAT(TipsShown(), Contains(tip));
     }
     EXPECT_FALSE(IsClear(9));
     EXPECT_FALSE(game.IsVisible("DicePointGroup"));

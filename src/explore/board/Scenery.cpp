@@ -15,7 +15,7 @@ namespace {
 /// More than half of the tallest screen, in cells.
 constexpr GridPoint kMargin{5, 9};
 /// What the land outside the grid is planted with; repeats make a prop more likely.
-constexpr std::string_view kWilderness = "TTTTttbbrfg.....";
+constexpr std::string_view kWilderness = "TTTTTttbbrfg.";
 /// How far below the middle of its square a prop has its foot.
 constexpr float kFoot = 0.3F;
 
@@ -108,7 +108,9 @@ private:
         return true;
     }
 
+    /// Only every second square is planted, so that nothing seems to stand on the crown of the tree before it.
     char Wilderness(GridPoint square) {
+        if ((square.x + square.y) % 2 != 0) return kGround;
         const bool wouldHideCell = plan.CellAt(square + GridPoint(0, 1)) != nullptr;
         return wouldHideCell ? kGround : random.Pick(kWilderness);
     }
