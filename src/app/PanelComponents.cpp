@@ -10,4 +10,16 @@
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
+#include "panels/building/ExhibitionCardItem.h"
+#include "panels/building/UI_BuildSuccess.h"
+#include "panels/building/UI_Building.h"
+#include "panels/building/UI_ChangeBuilinding.h"
+#include "panels/exhibits/BuildingCardItem.h"
+#include "panels/exhibits/ExhibitNames.h"
+#include "panels/exhibits/UI_UpgradeMaterials.h"
+#include "panels/exhibits/UI_UpgradeTreasure.h"
+
+void RegisterPanelComponents(ComponentCatalog& catalog) {
+    catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
+    catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
 }

@@ -4,8 +4,8 @@
 #include "config/MuseumTables.h"
 #include "config/TreasureTables.h"
 #include "engine/scene/Bindings.h"
-#include "framework/resources/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/treasure/ExhibitPicture.h"
 #include "museum/treasure/TreasureManager.h"
 
 void BuildingItem::Describe(Bindings<BuildingItem>& bind) {
@@ -29,7 +29,8 @@ void BuildingItem::Init(ShowTableData& record) {
     TreasureManager::Instance().SaveData();
 }
 
-void BuildingItem::UpdateBuilding(TreasureData& storeData, const TreasureUpGradeConfigData& configData, int CoinCounts, int FulenceCounts) {
+void BuildingItem::UpdateBuilding(TreasureData& storeData, const TreasureUpGradeConfigData& configData, int CoinCounts,
+                                  int FulenceCounts) {
     TreasureManager& store = TreasureManager::Instance();
     ShowTableData& record = Record();
     ShowExhibit(record, configData);
@@ -54,8 +55,7 @@ ShowTableData& BuildingItem::Record() const {
 }
 
 void BuildingItem::ShowExhibit(const ShowTableData& record, const TreasureUpGradeConfigData& exhibit) {
-    const std::string picture = fmt::format("Exhibit_{}", exhibit.TreasurePicture);
-    tableImg->sprite = ResourceManager::Instance().GetSpriteResourceImg(picture, ResourceType::AtlasBuilding);
+    tableImg->sprite = ExhibitPicture(exhibit);
     tableImg->Object().SetScale(Vec3{record.Driection * exhibit.DirecTion, 1, 1});
     tableImg->Object().Show();
 }

@@ -25,8 +25,8 @@ TreasureData* TreasureManager::GetTreasureDataByID(int id) {
     return FindRecord(buildingData.treasureDataList, &TreasureData::ID, id);
 }
 
-const TreasureData& TreasureManager::RequireTreasureData(const ExhibitRow& row) {
-    const TreasureData* exhibit = GetTreasureData(row);
+TreasureData& TreasureManager::RequireTreasureData(const ExhibitRow& row) {
+    TreasureData* exhibit = GetTreasureData(row);
     if (!exhibit) Fail("{} has no record of exhibit {}", BuildingsStoreData::kFileName, row.ID);
     return *exhibit;
 }

@@ -57,6 +57,8 @@ public:
     std::vector<TreasureData>& GetTreasureDataList() { return buildingData.treasureDataList; }
     KnapsackData& GetKnapsackData() { return knapsackData; }
     TreasureData* GetTreasureData(const ExhibitRow& row);
+    /// A missing record is an error.
+    TreasureData& RequireTreasureData(const ExhibitRow& row);
     TreasureData* GetTreasureDataByID(int id);
     ShowTableData* GetShowTableDataByID(int id);
     ShowTableData* GetShowTableDataByLevel(int lockLevel);
@@ -83,7 +85,6 @@ private:
     void ReadLocalData();
     void ReadKnapsackData();
     void IntiInfulence();
-    const TreasureData& RequireTreasureData(const ExhibitRow& row);
 
     BuildingsStoreData buildingData;
     KnapsackData knapsackData;
