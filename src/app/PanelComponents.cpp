@@ -22,4 +22,15 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
+#include "panels/main/Barrage.h"
+#include "panels/main/Countdown.h"
+#include "panels/main/DoubleIncomeOffer.h"
+#include "panels/main/FlyingBonus.h"
+#include "panels/main/MoneyBar.h"
+#include "panels/main/TopUI.h"
+#include "panels/main/UI_Main.h"
+#include "panels/main/UpgradeBar.h"
+
+void RegisterPanelComponents(ComponentCatalog& catalog) {
+    catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
 }
