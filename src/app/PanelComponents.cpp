@@ -1,27 +1,19 @@
 #include "app/Components.h"
 #include "panels/backpack/PropItem.h"
 #include "panels/backpack/UI_KnapsackProp.h"
+#include "panels/building/ExhibitionCardItem.h"
+#include "panels/building/UI_BuildSuccess.h"
+#include "panels/building/UI_Building.h"
+#include "panels/building/UI_ChangeBuilinding.h"
 #include "panels/events/EventPicture.h"
 #include "panels/events/RewardRows.h"
 #include "panels/events/UI_MakePropEvent.h"
 #include "panels/events/UI_RandomEvent.h"
 #include "panels/events/UI_RandomWaJueEvent.h"
-
-void RegisterPanelComponents(ComponentCatalog& catalog) {
-    catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
-    catalog.Add<UI_KnapsackProp, PropItem>();
-#include "panels/building/ExhibitionCardItem.h"
-#include "panels/building/UI_BuildSuccess.h"
-#include "panels/building/UI_Building.h"
-#include "panels/building/UI_ChangeBuilinding.h"
 #include "panels/exhibits/BuildingCardItem.h"
 #include "panels/exhibits/ExhibitNames.h"
 #include "panels/exhibits/UI_UpgradeMaterials.h"
 #include "panels/exhibits/UI_UpgradeTreasure.h"
-
-void RegisterPanelComponents(ComponentCatalog& catalog) {
-    catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
-    catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
 #include "panels/main/Barrage.h"
 #include "panels/main/Countdown.h"
 #include "panels/main/DoubleIncomeOffer.h"
@@ -32,5 +24,9 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
 #include "panels/main/UpgradeBar.h"
 
 void RegisterPanelComponents(ComponentCatalog& catalog) {
+    catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
+    catalog.Add<UI_KnapsackProp, PropItem>();
+    catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
+    catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
 }
