@@ -8,7 +8,9 @@
 #include "bake/Support.h"
 #include "bake/art/Picture.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/sdl/SdlAudio.h"
 #include "support/Testing.h"
+#include "tools/Process.h"
 
 namespace {
 
@@ -171,6 +173,22 @@ TEST_F(BakeTest, MusicEndsOnItsLastBeatAndRingsOnIntoItsBeginning) {
     EXPECT_TRUE(std::any_of(loop.begin(), loop.begin() + 1000, isAudible));
     EXPECT_THAT(once.size() / 44100.0, AllOf(testing::Gt(2.1), testing::Le(6.01)));
     EXPECT_TRUE(std::none_of(once.begin(), once.begin() + 1000, isAudible));
+}
+
+TEST_F(BakeTest, BakedSoundsAndMusicReachTheSpeaker) {
+    Put("audio/chime.abc", "X:1\nL:1/4\nK:C\nCG|\n");
+    ASSERT_THAT(Bake(options), IsEmpty());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    for (const auto play : {&AudioDevice::PlaySound, &AudioDevice::PlayMusic}) {
+        const TempFolder speaker;
+        const fs::path heard = speaker.Path() / "heard.raw";
+        setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+        SdlAudio audio(baked);
+        EXPECT_FALSE(audio.Load("Sound/none.ogg"));
+        (audio.*play)("Sound/chime.ogg", 1);
+        EXPECT_TRUE(Eventually([&] { return ReadFile(heard).find_first_not_of('\0') != std::string::npos; }));
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
