@@ -27,7 +27,7 @@ public:
     /// Waits for the window and notes where it is.
     void FindWindow() {
         const std::string geometry =
-            Control({"search", "--sync", "--onlyvisible", "--name", "Museum", "getwindowgeometry"});
+            Control({"search", "--sync", "--onlyvisible", "--class", "museum", "getwindowgeometry"});
         if (std::sscanf(geometry.c_str(), "Window %*d Position: %d,%d", &left, &top) != 2) Fail("no window");
     }
 
