@@ -24,6 +24,12 @@ inline void SkipTutorial() {
     Preferences::Instance().SetInt("IsFirstWaJue", 1);
 }
 
+/// Puts the museum at its top level, so that no level-up panel opens by itself as influence is won.
+inline void SkipLevelUps() {
+    auto& player = Module<PlayerModule>();
+    while (player.canLvlUpgrade()) player.SetAccountLvl(player.AccountLvl() + 1);
+}
+
 /// Opens and equips all three halls of the museum on show, and lets in more visitors than they can hold.
 inline void CrowdMuseum() {
     auto& player = Module<PlayerModule>();

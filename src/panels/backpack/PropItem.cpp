@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "museum/save/KnapsackData.h"
 #include "panels/events/ItemLook.h"
+#include "panels/exhibits/UI_UpgradeMaterials.h"
 
 void PropItem::Describe(Bindings<PropItem>& bind) {
     bind.Field("frame", &PropItem::frame);
@@ -36,7 +37,7 @@ void PropItem::SetSelected(bool selected) {
 }
 
 void PropItem::JumpToLevelPrpup(TreasureData* data, const TreasureUpGradeConfigData* row) {
-    UIManager::Instance().OpenUI("UI_UpgradeMaterials", {data, row});
+    UIManager::Instance().OpenUI<UI_UpgradeMaterials>({data, row});
 }
 
 void PropItem::JumpToLevel() {

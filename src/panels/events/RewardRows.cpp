@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameModuleManager.h"
+#include "panels/common/ListRows.h"
 #include "panels/events/ItemLook.h"
 
 namespace {
@@ -30,7 +31,7 @@ void RewardRows::Describe(Bindings<RewardRows>& bind) {
 
 void RewardRows::Show(const std::vector<EffectInfo>& rewards) {
     const int count = static_cast<int>(rewards.size());
-    for (int group = 0; group < Object().ChildCount(); ++group) Object().Child(group).SetActive(group == count - 1);
+    ShowOnlyChild(Object(), count - 1);
     int index = 0;
     for (const EffectInfo& reward : rewards) DrawRow(Object().Child(count - 1).Child(index++), reward);
     SetHeight(rowHeight * static_cast<float>(count));

@@ -12,6 +12,7 @@ namespace {
 class IncomeTest : public GameTest {
 protected:
     IncomeTest() {
+        SkipLevelUps();
         first = Display(99001, 1);
         second = Display(99003, 4);
         Player().SetGold(0);

@@ -33,6 +33,8 @@ public:
 
 class RewardsTest : public GameTest {
 protected:
+    RewardsTest() { SkipLevelUps(); }
+
     static RewardRunner& Museum() { return BaoXiangEffectManager::Instance(); }
     static RewardRunner& Expedition() { return EventEffectManager::Instance(); }
     static int Held(int item) { return Treasures().GetKnapsackPropNymber(item); }

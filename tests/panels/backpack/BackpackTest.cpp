@@ -15,7 +15,10 @@ constexpr int kBrush = 3001;
 
 class BackpackTest : public GameTest {
 protected:
-    BackpackTest() { Empty(); }
+    BackpackTest() {
+        SkipLevelUps();
+        Empty();
+    }
 
     static void Empty() {
         for (PropData& entry : Treasures().GetKnapsackData().PropDataList) entry.Number = 0;
@@ -29,7 +32,7 @@ protected:
     }
 
     void OpenOnTab(const std::string& tab) {
-        game.Open("UI_KnapsackProp");
+        game.Tap("KnapsackBtn");
         game.Wait(0.3F);
         Press("UI_KnapsackProp/" + tab);
     }

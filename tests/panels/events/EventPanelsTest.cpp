@@ -17,6 +17,8 @@ constexpr const char* kOutcome = "UI_RandomWaJueEvent";
 
 class EventPanelsTest : public GameTest {
 protected:
+    EventPanelsTest() { SkipLevelUps(); }
+
     static EventManager& Events() { return EventManager::Instance(); }
 
     /// Taps once the panel has popped up, and waits for any rewards.
@@ -46,6 +48,31 @@ protected:
         }
     }
 };
+
+TEST_F(EventPanelsTest, AnIdleMuseumAsksAQuestionEvenAfterATipAndAPlacement) {
+    TipManager::Instance().ShowMsg("hello");
+    for (const char* step : {"UI_Main/BuildBtn", "SceneExhibitionStand/Pos_1001/TapArea",
+                             "UI_ChangeBuilinding/ChangeBtn", "UI_BuildSuccess/Mask", "UI_Building/BackButton"}) {
+        Press(step);
+    }
+    ASSERT_TRUE(Panels().GetUI("UI_ChangeBuilinding")) << "the stand panel stays behind, covered";
+    game.Until(kQuestion, 255);
+    const EventConfigData& event = *Events().Eventdata;
+    EXPECT_EQ(game.TextOf("UI_RandomEvent/Title"), event.EventTitle);
+    EXPECT_EQ(game.TextOf("UI_RandomEvent/Answer2/Text"), event.Text2);
+
+    Press("UI_RandomEvent/Answer2");
+    EXPECT_EQ(game.TextOf("UI_RandomWaJueEvent/Title"),
+              Table<EffectConfigDatabase>().Require(event.Effect2).EffectTitle);
+    Press("UI_RandomWaJueEvent/Accept");
+    EXPECT_FALSE(Panels().IsAllUIOpen());
+    EXPECT_FALSE(Events().IsOpenEvent);
+    EXPECT_THAT(TipsShown(), testing::Not(IsEmpty()));
+    EXPECT_THAT(EventEffectManager::Instance().GetGoodsFromResultGoodsList(), IsEmpty());
+    EXPECT_EQ(Player().getAchieveCountByType(eAchieveType::RandomEvent_N), 1);
+    EXPECT_EQ(Player().getTaskCountByType(eTaskType::RandomEvent_N), 1);
+    EXPECT_EQ(Player().getAchieveCountByType(eAchieveType::RandomExplore_N), 0);
+}
 
 TEST_F(EventPanelsTest, AnExpeditionsAnswerIsTalliedAndPaidOnceHoweverOftenItIsEnteredOrTapped) {
     Events().GetRandomEventByKey(508);
