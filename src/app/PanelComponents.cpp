@@ -14,6 +14,8 @@
 #include "panels/exhibits/ExhibitNames.h"
 #include "panels/exhibits/UI_UpgradeMaterials.h"
 #include "panels/exhibits/UI_UpgradeTreasure.h"
+#include "panels/levels/UI_LvlUpGrade.h"
+#include "panels/levels/UI_MuseumUpgrade.h"
 #include "panels/main/Barrage.h"
 #include "panels/main/Countdown.h"
 #include "panels/main/DoubleIncomeOffer.h"
@@ -29,4 +31,5 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
+    catalog.Add<UI_MuseumUpgrade, UI_LvlUpGrade>();
 }

@@ -11,13 +11,14 @@
 #include "framework/ui/UIManager.h"
 #include "museum/Tutorial.h"
 #include "museum/player/PlayerModule.h"
+#include "panels/levels/UI_LvlUpGrade.h"
+#include "panels/levels/UI_MuseumUpgrade.h"
 
 namespace {
 
 constexpr float kRedrawDelay = 0.1F;
 /// The main screen shows the bar first and starts its tutorial steps within this time.
 constexpr float kTutorialStartSeconds = 0.2F;
-constexpr std::string_view kLevelUpPanel = "UI_MuseumUpgrade";
 
 bool Exists(std::string_view panel) {
     return UIManager::Instance().GetUI(panel) != nullptr;
@@ -90,7 +91,7 @@ void MoneyBar::onClickLvlBar() {
     if (!Exists("UI_Main")) return;
     PlaySound(Click::kOpen);
     if (!IsLevelUpDue() || levelUpWaiting) return;
-    UIManager::Instance().OpenUI("UI_LvlUpGrade");
+    UIManager::Instance().OpenUI<UI_LvlUpGrade>();
     PlaySound("sound_ui_Gallery_upgrade");
 }
 
@@ -116,14 +117,15 @@ void MoneyBar::OfferLevelUp() {
         tweenSliderLvl->Pause();
         tweenSliderLvl->Object().SetScale(1);
         mObjSkeSlider->Hide();
-    } else if (!levelUpWaiting && !Exists(kLevelUpPanel)) {
-        UIManager::Instance().OpenUI(kLevelUpPanel);
+    } else if (!levelUpWaiting && !UIManager::Instance().GetUI<UI_MuseumUpgrade>()) {
+        UIManager::Instance().OpenUI<UI_MuseumUpgrade>();
     }
 }
 
 void MoneyBar::ShowLevel() {
     // The level-up panel applies its level only as it closes; the bar shows it already.
-    const bool announced = Exists(kLevelUpPanel);
+    const auto* levelUp = UIManager::Instance().GetUI<UI_MuseumUpgrade>();
+    const bool announced = levelUp && levelUp->IsLevel;
     if (announced) mSliderLvl->SetValue(0);
     mTxtLvl->SetText(fmt::format("{}级", mPlayerModule->AccountLvl() + (announced ? 1 : 0)));
     if (mPlayerModule->canLvlUpgrade()) {
