@@ -1,5 +1,4 @@
 #include <cstring>
-#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -73,47 +72,57 @@ bool Alike(Rgba a, Rgba b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
 }
 
-/// What one tap does to a new game's first screen, found by playing without a display.
-struct Rehearsal {
+constexpr float kEffectSeconds = 3;
+
+/// A new game played without a display: its first screen, and that screen a while after a tap or after none.
+struct Take {
     static constexpr float kSettledSeconds = 25;
-    static constexpr float kEffectSeconds = 3;
+
+    std::vector<Screen::TapSpot> spots;
+    Bitmap before;
+    Bitmap after;
+
+    /// Each number has chances of its own and meets the animations at another moment.
+    Take(int number, std::optional<Vec2> tap) {
+        Playtest game({.seed = static_cast<std::uint64_t>(number)});
+        game.Wait(kSettledSeconds + 1.3F * static_cast<float>(number));
+        spots = game.Taps();
+        before = game.Capture();
+        if (tap) game.Tap(*tap);
+        game.Wait(kEffectSeconds);
+        after = game.Capture();
+    }
+};
+
+/// A tap that plainly changes the first screen, whatever that screen holds.
+struct Rehearsal {
     static constexpr std::size_t kPlainChange = 1500;
 
     Vec2 point{0};
     Bitmap before;
     Bitmap after;
-    /// The pixels that the tap changes and that animation alone does not.
+    /// The pixels that the tap changes in the same way in every game, and that animation and chance leave alone.
     std::vector<std::size_t> telling;
 
     Rehearsal() {
-        std::vector<Screen::TapSpot> spots;
-        Bitmap untouched;
-        {
-            Playtest game;
-            game.Wait(kSettledSeconds);
-            before = game.Capture();
-            spots = game.Taps();
-            game.Wait(kEffectSeconds);
-            untouched = game.Capture();
-        }
-        for (const Screen::TapSpot& spot : spots) {
-            Try(spot.point, untouched);
+        const Take untouched(0, std::nullopt);
+        before = untouched.before;
+        for (const Screen::TapSpot& spot : untouched.spots) {
+            point = spot.point;
+            const Take one(1, point);
+            const Take other(2, point);
+            after = one.after;
+            telling.clear();
+            for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+                const Rgba was = before.pixels[i];
+                const Rgba is = after.pixels[i];
+                const bool still =
+                    was == untouched.after.pixels[i] && was == one.before.pixels[i] && was == other.before.pixels[i];
+                if (still && is == other.after.pixels[i] && !Alike(was, is)) telling.push_back(i);
+            }
             if (telling.size() >= kPlainChange) return;
         }
         Fail("no tap changes the first screen");
-    }
-
-    void Try(Vec2 tap, const Bitmap& untouched) {
-        Playtest game;
-        game.Wait(kSettledSeconds);
-        game.Tap(point = tap);
-        game.Wait(kEffectSeconds);
-        after = game.Capture();
-        telling.clear();
-        for (std::size_t i = 0; i < after.pixels.size(); ++i) {
-            if (before.pixels[i] == untouched.pixels[i] && !Alike(before.pixels[i], after.pixels[i]))
-                telling.push_back(i);
-        }
     }
 
     bool Resembles(const Bitmap& seen, const Bitmap& expected) const {
@@ -132,7 +141,7 @@ TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGo
     const auto shows = [&](const Bitmap& expected) { return rehearsal.Resembles(desktop.Look(), expected); };
 
     ASSERT_TRUE(Eventually([&] { return shows(rehearsal.before); })) << game.Errors();
-    std::this_thread::sleep_for(std::chrono::duration<float>(Rehearsal::kEffectSeconds));
+    std::this_thread::sleep_for(std::chrono::duration<float>(kEffectSeconds));
     ASSERT_FALSE(shows(rehearsal.after)) << "the picture changed without a click";
     desktop.Click(rehearsal.point);
     EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game.Errors();
