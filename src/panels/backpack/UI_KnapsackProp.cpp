@@ -81,7 +81,7 @@ void UI_KnapsackProp::ShowTab(Tab tab) {
         containers.at(index)->SetActive(current);
     }
     Find<ScrollView>("Scroll View").SetNormalisedPosition(0);
-    FillCells();
+    FillCells(true);
     ShowFirst();
 }
 
@@ -91,7 +91,7 @@ bool UI_KnapsackProp::BelongsToTab(const PropData& entry) const {
     return entry.PropType == (knapsackType == Tab::Role ? kExplorerMaterial : kExhibitMaterial);
 }
 
-void UI_KnapsackProp::FillCells() {
+void UI_KnapsackProp::FillCells(bool withSound) {
     list.clear();
     for (const PropData& entry : TreasureManager::Instance().GetKnapsackData().PropDataList) {
         if (BelongsToTab(entry)) list.push_back(&entry);
@@ -106,8 +106,8 @@ void UI_KnapsackProp::FillCells() {
         cells[index]->Get<PropItem>().InitConfigData(entry);
         auto& button = cells[index]->Get<Button>();
         button.SetInteractable(entry != nullptr);
-        button.onClick.Set([this, entry] {
-            PlaySound(Click::kAction);
+        button.onClick.Set([this, entry, withSound] {
+            if (withSound) PlaySound(Click::kAction);
             Select(entry);
         });
     }
@@ -153,6 +153,6 @@ void UI_KnapsackProp::MakeExpendItem(const ItemConfigData& item) {
 }
 
 void UI_KnapsackProp::RefreshConsumptionItem(int itemId) {
-    FillCells();
+    FillCells(false);
     if (TreasureManager::Instance().GetKnapsackPropNymber(itemId) <= 0) ShowFirst();
 }

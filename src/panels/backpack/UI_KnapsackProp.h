@@ -31,7 +31,8 @@ private:
     void OnClickTab(Tab tab);
     void ShowTab(Tab tab);
     bool BelongsToTab(const PropData& entry) const;
-    void FillCells();
+    /// `withSound` says whether a tap on a cell clicks.
+    void FillCells(bool withSound);
     SceneObject& Cells() const;
     /// Null empties the detail area.
     void Select(const PropData* entry);
