@@ -5,6 +5,9 @@
 #include "panels/building/UI_BuildSuccess.h"
 #include "panels/building/UI_Building.h"
 #include "panels/building/UI_ChangeBuilinding.h"
+#include "panels/cultivation/CultivateListItem.h"
+#include "panels/cultivation/CustomerPage.h"
+#include "panels/cultivation/UI_Cultivate.h"
 #include "panels/events/EventPicture.h"
 #include "panels/events/RewardRows.h"
 #include "panels/events/UI_MakePropEvent.h"
@@ -31,5 +34,6 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
+    catalog.Add<UI_Cultivate, CultivateListItem, CustomerPage>();
     catalog.Add<UI_MuseumUpgrade, UI_LvlUpGrade>();
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/ConfigDataManager.h"
 #include "config/MuseumTables.h"
 #include "museum/player/PlayerModule.h"
@@ -110,4 +112,12 @@ float PlayerModule::GetAdditionalExp() const {
 
 float PlayerModule::GetOffLineTime() const {
     return GetEffectValue(kOfflineTime, GetOffLineTimeLevel());
+}
+
+const DecoConfigData* PlayerModule::CurrentCultivateRow(size_t index) const {
+    const std::array levels{GetSolicitCustomerLevel(), GetWaitNumberLevel(), GetAdditionalPriceLevel(),
+                            GetAdditionalExpLevel(), GetOffLineTimeLevel()};
+    const auto& rows = cultivateTypeList.at(index);
+    const auto row = std::ranges::find(rows, levels[index], &DecoConfigData::CultivteLvl);
+    return row != rows.end() ? *row : nullptr;
 }

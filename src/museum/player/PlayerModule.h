@@ -97,6 +97,8 @@ public:
     float GetOffLineTime() const;
     /// The Deco rows of the lines 1 to 5.
     const CultivateLines& GetCultivateConfigDataList() const { return cultivateTypeList; }
+    /// The row of the level reached in the line at `index` of that list; null without one.
+    const DecoConfigData* CurrentCultivateRow(size_t index) const;
 
     // Halls and visitor kinds (PlayerHalls.cpp)
     std::vector<ExhibitionStoreData>& GetSceneExhibitionDatas();

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "config/MuseumTables.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Camera.h"
@@ -13,13 +11,10 @@
 
 void GameManager::GetCultivatRedPointState() {
     const PlayerModule& player = playerData();
-    const std::array levels{player.GetSolicitCustomerLevel(), player.GetWaitNumberLevel(), player.GetAdditionalPriceLevel(),
-                            player.GetAdditionalExpLevel(), player.GetOffLineTimeLevel()};
     bool affordable = false;
-    for (std::size_t line = 0; line < levels.size(); ++line) {
-        const auto& rows = player.GetCultivateConfigDataList()[line];
-        const auto row = std::ranges::find(rows, levels[line], &DecoConfigData::CultivteLvl);
-        affordable |= row != rows.end() && (*row)->UpCostCount > 0 && player.Diamond() >= (*row)->UpCostCount;
+    for (std::size_t line = 0; line < PlayerModule::kCultivateLines; ++line) {
+        const DecoConfigData* row = player.CurrentCultivateRow(line);
+        affordable |= row && row->UpCostCount > 0 && player.Diamond() >= row->UpCostCount;
     }
     UIManager::Instance().SendUIEvent(GameEvent::REFRESH_MAIN_REDPOINT, {affordable});
 }
@@ -42,7 +37,10 @@ void GameManager::Add2_1ClickEffect() {
 
 void GameManager::CameraMove() {
     SceneObject& camera = Camera::Main().Object();
-    Tween::Sequence(camera).Append(Tween::MoveY(camera, -1, 1)).Append(Tween::MoveY(camera, 3, 2)).Append(Tween::MoveY(camera, 0, 1.5F));
+    Tween::Sequence(camera)
+        .Append(Tween::MoveY(camera, -1, 1))
+        .Append(Tween::MoveY(camera, 3, 2))
+        .Append(Tween::MoveY(camera, 0, 1.5F));
 }
 
 FigureModule& GameManager::figureData() const {
