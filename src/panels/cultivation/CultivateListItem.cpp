@@ -55,11 +55,9 @@ void CultivateListItem::InitData(const DecoConfigData& data, std::vector<const D
     currentData = &data;
     ConfigDataList = std::move(dataList);
 
-    const ResourceManager& resources = ResourceManager::Instance();
     mjTxt->SetKey("str_level_max");
-    headImg->SetSprite(resources.GetSpriteAtlas(data.IconName));
+    headImg->SetSprite(ResourceManager::Instance().GetSpriteAtlas(data.IconName));
     headImg->SetNativeSize();
-    valueTypeImg->SetSprite(resources.GetSpriteAtlas(data.CostType == kGold ? "ui_icon_jinbi" : "ui_icon_zuanshi"));
     levelUpBtn->onClick.Set([this] { BuyNextLevel(); });
     SetData(data);
     SetBtnGray(data);
@@ -86,6 +84,8 @@ void CultivateListItem::SetData(const DecoConfigData& data) {
     titleTxt->SetKey(data.NameIndex);
     currentNumberTxt->SetText(EffectText(data));
     levelUpTxt->SetText(GameModuleManager::CountToKorM(data.UpCostCount));
+    valueTypeImg->SetSprite(
+        ResourceManager::Instance().GetSpriteAtlas(data.CostType == kGold ? "ui_icon_jinbi" : "ui_icon_zuanshi"));
     lvlUpTxt->SetText(fmt::format("{} {}", Localised("str_lv"), data.CultivteLvl));
     if (data.EffectType == kSpawnInterval) GameManager::Instance().SetRefreshTime(data.EffectValue);
     if (data.EffectType == kQueueLength) GameManager::Instance().SetMaxQueueNumber(data.EffectValue);
