@@ -17,8 +17,44 @@ protected:
         AwaitPlayer();
     }
 
+    bool ResultsSayFailed() const { return Panels().GetResUI("UI_ExploreOver")->param.At<bool>(0); }
     static float PawnSize() { return Board().Player().Object().Scale().x; }
 };
+
+TEST_F(BoardWalk, EachStepTakesItsTimeAndItsPowerExceptTheOneOntoTheEnd) {
+    SetOffOn("S>>>>E");
+    MapManager::Instance().StartMove(0);
+    MapManager::Instance().StartMove(-2);
+    EXPECT_TRUE(DieWorks());
+
+    MapManager::Instance().StartMove(3);
+    game.Wait(3 * kStepSeconds - kMoment);
+    EXPECT_EQ(PawnCell(), GridPoint(2, 0));
+    EXPECT_FALSE(DieWorks());
+    game.Wait(2 * kMoment);
+    EXPECT_EQ(PawnCell(), GridPoint(3, 0));
+    EXPECT_EQ(Power(), 88);
+    EXPECT_TRUE(DieWorks());
+
+    Walk(5);
+    MapManager::Instance().StartMove(1);
+    game.Wait(2);
+    EXPECT_EQ(PawnCell(), GridPoint(5, 0));
+    EXPECT_EQ(Power(), 84);
+    EXPECT_FALSE(ResultsSayFailed());
+    EXPECT_FALSE(DieWorks());
+}
+
+TEST_F(BoardWalk, RunningOutOfPowerDropsTheRestOfTheWalkAndFiresNoPoint) {
+    SetOffOn("S>>>>E", "", 8);
+    PutPoint(2, 105);
+    Walk(3);
+    game.Wait(3);
+    EXPECT_EQ(PawnCell(), GridPoint(2, 0));
+    EXPECT_TRUE(ResultsSayFailed());
+    EXPECT_FALSE(game.IsVisible("UI_RandomWaJueEvent"));
+    EXPECT_TRUE(DieWorks());
+}
 
 TEST_F(BoardWalk, AForkWaitsWithTheStepsLeftAndADeadEndSendsThePawnBackToIt) {
     SetOffOn("..x.../..^.../S>+>>E");

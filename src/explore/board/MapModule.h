@@ -20,6 +20,11 @@ public:
     float ReducePowerByNumber(int number);
     float ReducePowerByPercent(float number);
 
+    /// How full the power is, from 0 to 1.
+    float PowerShare() const {
+        return PowerMaxNumber > 0 ? CurrentPowerNumber / static_cast<float>(PowerMaxNumber) : 0;
+    }
+
     int PowerMaxNumber = 500;
     float CurrentPowerNumber = 500;
 

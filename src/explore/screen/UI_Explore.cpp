@@ -206,7 +206,7 @@ void UI_Explore::SetRollButtonState(bool disabled) {
 
 void UI_Explore::UpdatePowerBar() {
     const MapModule& map = Module<MapModule>();
-    powerSlider->SetFill(map.PowerMaxNumber > 0 ? map.CurrentPowerNumber / static_cast<float>(map.PowerMaxNumber) : 0);
+    powerSlider->SetFill(map.PowerShare());
     powerText->SetText(fmt::format("{} / {}", static_cast<int>(std::ceil(map.CurrentPowerNumber)), map.PowerMaxNumber));
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "museum/save/KnapsackData.h"
-#include "panels/events/ItemLook.h"
+#include "museum/treasure/ItemLook.h"
 #include "panels/exhibits/UI_UpgradeMaterials.h"
 
 void PropItem::Describe(Bindings<PropItem>& bind) {

@@ -12,9 +12,9 @@
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "museum/figures/FigureModule.h"
+#include "museum/treasure/ItemLook.h"
 #include "museum/treasure/TreasureManager.h"
 #include "panels/backpack/PropItem.h"
-#include "panels/events/ItemLook.h"
 #include "panels/events/UI_MakePropEvent.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/ListRows.h"
 #include "museum/Tutorial.h"
 #include "museum/scene/GameManager.h"
 #include "museum/treasure/ExhibitPicture.h"
 #include "museum/treasure/TreasureManager.h"
 #include "panels/building/ExhibitionCardItem.h"
 #include "panels/building/UI_Building.h"
-#include "panels/common/ListRows.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/ListRows.h"
 #include "museum/treasure/TreasureManager.h"
 #include "panels/building/ExhibitionCardItem.h"
-#include "panels/common/ListRows.h"
 
 namespace {
 

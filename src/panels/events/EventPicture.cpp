@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "museum/events/EffectInfo.h"
 #include "museum/figures/FigureModule.h"
-#include "panels/events/ItemLook.h"
+#include "museum/treasure/ItemLook.h"
 
 namespace {
 

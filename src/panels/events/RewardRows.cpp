@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameModuleManager.h"
-#include "panels/common/ListRows.h"
-#include "panels/events/ItemLook.h"
+#include "framework/widgets/ListRows.h"
+#include "museum/treasure/ItemLook.h"
 
 namespace {
 

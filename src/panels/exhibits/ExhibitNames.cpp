@@ -2,7 +2,7 @@
 
 #include "config/TreasureTables.h"
 #include "engine/ui/Text.h"
-#include "panels/common/ListRows.h"
+#include "framework/widgets/ListRows.h"
 
 void ExhibitNames::Show(const TreasureUpGradeConfigData& exhibit) const {
     if (exhibit.Rare >= 1 && exhibit.Rare <= kRarities) ShowtreasureName(exhibit.Rare - 1, exhibit.TreasureName);

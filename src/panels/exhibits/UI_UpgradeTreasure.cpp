@@ -2,8 +2,8 @@
 
 #include "engine/scene/Bindings.h"
 #include "framework/resources/AudioManager.h"
+#include "framework/widgets/ListRows.h"
 #include "museum/treasure/TreasureManager.h"
-#include "panels/common/ListRows.h"
 #include "panels/exhibits/BuildingCardItem.h"
 
 void UI_UpgradeTreasure::Describe(Bindings<UI_UpgradeTreasure>& bind) {

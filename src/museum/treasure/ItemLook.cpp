@@ -1,4 +1,4 @@
-#include "panels/events/ItemLook.h"
+#include "museum/treasure/ItemLook.h"
 
 #include <algorithm>
 

@@ -1,0 +1,78 @@
+#include "explore/departure/UI_LevelMapSelects.h"
+
+#include <ranges>
+
+#include "config/ExpeditionTables.h"
+#include "engine/core/Log.h"
+#include "engine/ui/controls/Button.h"
+#include "explore/board/MapModule.h"
+#include "explore/departure/UI_StartExplore.h"
+#include "framework/modules/GameModuleManager.h"
+#include "framework/resources/AudioManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/ui/UIManager.h"
+#include "museum/figures/FigureModule.h"
+#include "museum/player/PlayerModule.h"
+#include "museum/scene/GameManager.h"
+
+namespace {
+
+constexpr int kMapButtons = 4;
+
+// The first steps of the tutorial's lessons, in the order in which they are taught.
+constexpr int kExpeditionLesson = 21;
+constexpr int kExplorerLesson = 41;
+constexpr int kCatalogueLesson = 31;
+
+std::string ButtonName(int map) {
+    return fmt::format("Button_{}", map);
+}
+
+}  // namespace
+
+void UI_LevelMapSelects::Init() {
+    SetLayer(LayerMenue::UI);
+    SetUICamera(true);
+}
+
+void UI_LevelMapSelects::Enter() {
+    for (int map = 1; map <= kMapButtons; ++map) Find(ButtonName(map)).Hide();
+    const int opened = std::max(0, Module<PlayerModule>().GetMapLevel());
+    for (const MapControlConfigData* row : Module<MapModule>().GetMapConfigDataList() | std::views::take(opened)) {
+        auto& button = Find<Button>(ButtonName(row->Key));
+        button.Object().Show();
+        button.onClick.Set([map = row->Key] { Choose(map); });
+    }
+    Find<Button>("CloseMe").onClick.Set(Close);
+}
+
+void UI_LevelMapSelects::Release() {
+    RemoveLevelSelectEffect();
+    UIBase::Release();
+}
+
+void UI_LevelMapSelects::Choose(int map) {
+    PlaySound(Click::kAction);
+    Module<FigureModule>().MapLevel = map;
+    Log::Info(fmt::format("{}figureModule.MapLevel", map));
+    UIManager::Instance().OpenUI<UI_StartExplore>();
+}
+
+void UI_LevelMapSelects::Close() {
+    PlaySound(Click::kClose);
+    const auto& player = Module<PlayerModule>();
+    if (player.IsNew(kExpeditionLesson, kExplorerLesson)) GameManager::Instance().EnterNewGame(kExplorerLesson);
+    if (player.IsNew(kExplorerLesson, kCatalogueLesson)) GameManager::Instance().EnterNewGame(kCatalogueLesson);
+    UIManager::Instance().CloseUI(LayerMenue::UI);
+}
+
+void UI_LevelMapSelects::AddLevelSelectEffect(SceneObject& parent) {
+    RemoveLevelSelectEffect();
+    levelSelectedEffect =
+        ResourceManager::Instance().GetResourceInstantiate("act_levelbtn", &parent, ResourceType::TemplateItem);
+}
+
+void UI_LevelMapSelects::RemoveLevelSelectEffect() {
+    if (levelSelectedEffect) levelSelectedEffect->Destroy();
+    levelSelectedEffect = nullptr;
+}
