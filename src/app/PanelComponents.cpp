@@ -19,6 +19,7 @@
 #include "panels/exhibits/UI_UpgradeTreasure.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
+#include "panels/hiring/UI_HireGuest.h"
 #include "panels/main/Barrage.h"
 #include "panels/main/Countdown.h"
 #include "panels/main/DoubleIncomeOffer.h"
@@ -27,10 +28,13 @@
 #include "panels/main/TopUI.h"
 #include "panels/main/UI_Main.h"
 #include "panels/main/UpgradeBar.h"
+#include "panels/settings/SettingSwitch.h"
+#include "panels/settings/UI_Setting.h"
 
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
+    catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
