@@ -23,10 +23,7 @@ constexpr int kBeforeThreeMaterials = 19;
 
 class ExhibitPanelsTest : public GameTest {
 protected:
-    // No museum level-up comes between the taps.
-    ExhibitPanelsTest() {
-        while (Player().canLvlUpgrade()) Player().SetAccountLvl(Player().AccountLvl() + 1);
-    }
+    ExhibitPanelsTest() { SkipLevelUps(); }
 
     static TreasureData& Exhibit(int id = kCauldron) { return *Treasures().GetTreasureDataByID(id); }
     static const TreasureUpGradeConfigData& Row(int id = kCauldron) { return *Treasures().GetUpGradeTreasureData(id); }
@@ -171,6 +168,38 @@ TEST_F(ExhibitPanelsTest, ALevelListedTwiceTakesTheLaterMaterials) {
     row.Break = {2, 2};
     row.BreakItem = {101, 102};
     EXPECT_EQ(LevelUpCost::Of(Exhibit(), row).breakItemId, 102);
+}
+
+TEST_F(ExhibitPanelsTest, ACardLeadsToItsMapOrSaysThatItIsClosed) {
+    for (int id = 99002; id <= 99006; ++id) Exhibit(id).IsHave = 1;
+    OpenCatalogue();
+    game.Find("UI_UpgradeTreasure/Scroll View").Get<ScrollView>().SetNormalisedPosition(0.35F);
+    game.Tap(Card(7).Find("UpGradeBtn"));
+    game.Wait(0.5F);
+    EXPECT_THAT(TipsShown(), ElementsAre("当前关卡未开启!"));
+
+    Player().SetMapLevel(3);
+    game.Tap(Card(7).Find("UpGradeBtn"));
+    EXPECT_FALSE(game.IsVisible("UI_UpgradeTreasure"));
+    EXPECT_TRUE(game.IsVisible("UI_StartExplore"));
+    EXPECT_EQ(Module<FigureModule>().MapLevel, 2);
+}
+
+TEST_F(ExhibitPanelsTest, GoingToFindLeadsToTheFirstMissingMaterialOrForGoldToTheNewestMap) {
+    Player().SetMapLevel(3);
+    const struct {
+        int level, brushes, map;
+    } cases[] = {{kBeforeThreeMaterials, 0, 1}, {kBeforeThreeMaterials, 6, 2}, {kBeforeTwoMaterials, 6, 3}};
+    for (const auto& [level, brushes, map] : cases) {
+        Prepare(level, -1, brushes, 4);
+        OpenLevelUp();
+        game.Tap("GoGetButton");
+        EXPECT_FALSE(game.IsVisible("UI_UpgradeMaterials"));
+        EXPECT_TRUE(game.IsVisible("UI_StartExplore"));
+        EXPECT_EQ(Module<FigureModule>().MapLevel, map);
+        Panels().CloseAllUIInGuide();
+        game.Step();
+    }
 }
 
 }  // namespace
