@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
+#include "museum/figures/FigureModule.h"
 #include "support/GameTest.h"
+#include "support/Tips.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -76,6 +78,22 @@ TEST_F(BackpackTest, TabsListTheirItemsByRarityAndConsumablesOnlyWhileHeld) {
     EXPECT_EQ(game.TextOf("UI_KnapsackProp/GetButton/Text"), "获取");
     Press("UI_KnapsackProp/CloseBtn");
     EXPECT_FALSE(Panels().IsAllUIOpen());
+}
+
+TEST_F(BackpackTest, AMaterialLeadsToItsMapOrSaysWhyNot) {
+    OpenOnTab("TreasureBtn");
+    Press("ContentFarter/Cell8");
+    Press("UI_KnapsackProp/GetButton");
+    EXPECT_THAT(TipsShown(), ElementsAre("暂未解锁"));
+    EXPECT_FALSE(game.IsVisible("UI_KnapsackProp") || game.IsVisible("UI_StartExplore"));
+
+    Press("UI_LevelMapSelects/CloseMe");
+    Player().SetMapLevel(2);
+    OpenOnTab("TreasureBtn");
+    Press("ContentFarter/Cell3");
+    Press("UI_KnapsackProp/GetButton");
+    EXPECT_TRUE(game.IsVisible("UI_StartExplore"));
+    EXPECT_EQ(Module<FigureModule>().MapLevel, 2);
 }
 
 TEST_F(BackpackTest, BoxesAreOpenedOneByOneAndASecondExhibitBecomesItsAward) {

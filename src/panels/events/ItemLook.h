@@ -1,3 +1,0 @@
-#pragma once
-
-#include "museum/treasure/ItemLook.h"
