@@ -9,10 +9,10 @@
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/ListRows.h"
 #include "museum/halls/ExhibitionManager.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/scene/GameManager.h"
-#include "panels/common/ListRows.h"
 #include "panels/cultivation/CultivateListItem.h"
 #include "panels/cultivation/CustomerPage.h"
 

@@ -9,12 +9,15 @@
 #include "config/MuseumTables.h"
 #include "config/ProgressTables.h"
 #include "engine/animation/Rig.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameModuleManager.h"
+#include "framework/resources/AudioManager.h"
 #include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/ListRows.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/scene/GameManager.h"
 #include "museum/treasure/TreasureManager.h"
@@ -55,6 +58,7 @@ void UI_MuseumUpgrade::Init() {
 
 void UI_MuseumUpgrade::Enter() {
     PlayPopUpAnimation(Find("mainPanel"));
+    PlaySound("sound_ui_Gallery_upgrade");
     levelUpDate = &Table<LevelUpConfigDatabase>().Require(Module<PlayerModule>().AccountLvl());
     IsLevel = true;
     Reset();
@@ -86,7 +90,9 @@ void UI_MuseumUpgrade::ShowVisitor() {
 void UI_MuseumUpgrade::ShowMap() {
     ArrangeFor(kMap);
     NameText->SetText(Table<MapControlConfigDatabase>().Require(levelUpDate->UnlockMap).Name);
-    mapImage->SetSprite(sprites.at(static_cast<std::size_t>((levelUpDate->UnlockMap - 1) % kMaps)));
+    const int picture = (levelUpDate->UnlockMap - 1) % kMaps;
+    mapImage->SetSprite(sprites.at(static_cast<std::size_t>(picture)));
+    ShowOnlyChild(mapImage->Object(), picture);
 }
 
 void UI_MuseumUpgrade::ArrangeFor(int unlockType) {
@@ -117,6 +123,7 @@ void UI_MuseumUpgrade::GrantUnlock() const {
     if (levelUpDate->UnlockType == kVisitorKind) player.UnlockTheCustomer(levelUpDate->UnlockCustomer, false);
     if (levelUpDate->UnlockType == kMap) {
         player.SetMapLevel(std::min(player.GetMapLevel() + 1, kMaps));
-        GameManager::Instance().EnterNewGame(kNewMapStep);
+        // A hint that fails to open must not leave the level half applied.
+        Attempt([] { GameManager::Instance().EnterNewGame(kNewMapStep); });
     }
 }
