@@ -17,6 +17,12 @@
 #include "panels/exhibits/ExhibitNames.h"
 #include "panels/exhibits/UI_UpgradeMaterials.h"
 #include "panels/exhibits/UI_UpgradeTreasure.h"
+#include "panels/figures/FigureSlot.h"
+#include "panels/figures/FigureSlot1.h"
+#include "panels/figures/MaterItem.h"
+#include "panels/figures/UI_Figure.h"
+#include "panels/figures/UI_FigureConfig.h"
+#include "panels/figures/UI_Upgrade.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
 #include "panels/hiring/UI_HireGuest.h"
@@ -35,6 +41,7 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
     catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
+    catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();

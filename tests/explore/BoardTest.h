@@ -28,13 +28,17 @@ protected:
         game.Gone("UI_Loading");
     }
 
-    /// Sets off on a board of these rows, separated by "/", with these pairs of point key and count.
-    void SetOffOn(std::string rows, const std::string& points = "", int power = 100) {
+    /// Leaves only one map, with a board of these rows, separated by "/", and these pairs of point key and count.
+    void UseBoard(std::string rows, const std::string& points = "") {
         std::ranges::replace(rows, '/', '\n');
         assets.files["boards/Trial.txt"] = "theme desert\n" + rows;
         assets.files["Config/MapControlConfig.csv"] =
             "-\r\n-\r\nKey,Name,Layouts,Produce,Fight,Eyes,MaoPoint\r\n1,Trial,Trial,3001,1,1," + points + "\r\n";
         ConfigDataManager::Instance().RegisterDataType(Reloaded());
+    }
+
+    void SetOffOn(std::string rows, const std::string& points = "", int power = 100) {
+        UseBoard(std::move(rows), points);
         SetOff(1, power);
     }
 

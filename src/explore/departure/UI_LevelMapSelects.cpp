@@ -11,6 +11,7 @@
 #include "framework/resources/AudioManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/Lesson.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/scene/GameManager.h"
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr int kMapButtons = 4;
-
-// The first steps of the tutorial's lessons, in the order in which they are taught.
-constexpr int kExpeditionLesson = 21;
-constexpr int kExplorerLesson = 41;
-constexpr int kCatalogueLesson = 31;
 
 std::string ButtonName(int map) {
     return fmt::format("Button_{}", map);
@@ -61,8 +57,8 @@ void UI_LevelMapSelects::Choose(int map) {
 void UI_LevelMapSelects::Close() {
     PlaySound(Click::kClose);
     const auto& player = Module<PlayerModule>();
-    if (player.IsNew(kExpeditionLesson, kExplorerLesson)) GameManager::Instance().EnterNewGame(kExplorerLesson);
-    if (player.IsNew(kExplorerLesson, kCatalogueLesson)) GameManager::Instance().EnterNewGame(kCatalogueLesson);
+    if (player.IsNew(Lesson::kExpedition, Lesson::kExplorers)) GameManager::Instance().EnterNewGame(Lesson::kExplorers);
+    if (player.IsNew(Lesson::kExplorers, Lesson::kCatalogue)) GameManager::Instance().EnterNewGame(Lesson::kCatalogue);
     UIManager::Instance().CloseUI(LayerMenue::UI);
 }
 
