@@ -23,9 +23,9 @@
 #include "panels/figures/UI_Figure.h"
 #include "panels/figures/UI_FigureConfig.h"
 #include "panels/figures/UI_Upgrade.h"
+#include "panels/hiring/UI_HireGuest.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
-#include "panels/hiring/UI_HireGuest.h"
 #include "panels/main/Barrage.h"
 #include "panels/main/Countdown.h"
 #include "panels/main/DoubleIncomeOffer.h"
@@ -36,10 +36,12 @@
 #include "panels/main/UpgradeBar.h"
 #include "panels/settings/SettingSwitch.h"
 #include "panels/settings/UI_Setting.h"
+#include "panels/wheel/UI_LuckyTurntable.h"
 
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
+    catalog.Add<UI_LuckyTurntable>();
     catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
     catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
