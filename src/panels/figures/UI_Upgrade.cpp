@@ -214,3 +214,7 @@ void UI_Upgrade::CloseBtn() {
     UIManager::Instance().CloseUI(Layer());
     GameManager::Instance().TriggerGuid();
 }
+
+void UI_Upgrade::ShopBtnOnClick() {
+    Log::Info("the shop is closed");
+}

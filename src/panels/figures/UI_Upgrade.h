@@ -37,6 +37,8 @@ public:
     void UpgradeBtnOnClick();
     void GainBtnOnClick();
     void CloseBtn();
+    /// There is no shop; this only writes to the log.
+    static void ShopBtnOnClick();
 
 private:
     void ShowPrice(SceneObject& holder) const;
