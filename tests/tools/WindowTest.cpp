@@ -81,11 +81,13 @@ struct Take {
     std::vector<Screen::TapSpot> spots;
     Bitmap before;
     Bitmap after;
+    bool metAnEvent = false;
 
     /// Each number has chances of its own and meets the animations at another moment.
     Take(int number, std::optional<Vec2> tap) {
         Playtest game({.seed = static_cast<std::uint64_t>(number)});
         game.Wait(kSettledSeconds + 1.3F * static_cast<float>(number));
+        metAnEvent = game.IsVisible("UI_RandomEvent");
         spots = game.Taps();
         before = game.Capture();
         if (tap) game.Tap(*tap);
@@ -93,6 +95,12 @@ struct Take {
         after = game.Capture();
     }
 };
+
+/// Now and then a random event covers the first screen; such a game is of no use here.
+Take QuietTake(int number, std::optional<Vec2> tap) {
+    Take take(number, tap);
+    return take.metAnEvent ? Take(number + 3, tap) : take;
+}
 
 /// A tap that plainly changes the first screen, whatever that screen holds.
 struct Rehearsal {
@@ -105,12 +113,12 @@ struct Rehearsal {
     std::vector<std::size_t> telling;
 
     Rehearsal() {
-        const Take untouched(0, std::nullopt);
+        const Take untouched = QuietTake(0, std::nullopt);
         before = untouched.before;
         for (const Screen::TapSpot& spot : untouched.spots) {
             point = spot.point;
-            const Take one(1, point);
-            const Take other(2, point);
+            const Take one = QuietTake(1, point);
+            const Take other = QuietTake(2, point);
             after = one.after;
             telling.clear();
             for (std::size_t i = 0; i < after.pixels.size(); ++i) {
@@ -134,22 +142,30 @@ struct Rehearsal {
 TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGoodOrder) {
     const Rehearsal rehearsal;
     VirtualDesktop desktop;
-    const TempFolder home;
-    Process game({desktop.DisplaySetting(), "XDG_DATA_HOME=" + home.Path().string(), "LANG=zh_CN.UTF-8",
-                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent", Program("museum")});
-    desktop.FindWindow();
     const auto shows = [&](const Bitmap& expected) { return rehearsal.Resembles(desktop.Look(), expected); };
+    std::optional<TempFolder> home;
+    std::optional<Process> game;
+    const auto startsQuietly = [&] {
+        game.reset();
+        home.emplace();
+        game.emplace(std::vector<std::string>{desktop.DisplaySetting(), "XDG_DATA_HOME=" + home->Path().string(),
+                                              "LANG=zh_CN.UTF-8", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent",
+                                              Program("museum")});
+        desktop.FindWindow();
+        return Eventually([&] { return shows(rehearsal.before); });
+    };
 
-    ASSERT_TRUE(Eventually([&] { return shows(rehearsal.before); })) << game.Errors();
+    // The real game picks its own seed, so it may meet a random event as well.
+    ASSERT_TRUE(startsQuietly() || startsQuietly() || startsQuietly()) << game->Errors();
     std::this_thread::sleep_for(std::chrono::duration<float>(kEffectSeconds));
     ASSERT_FALSE(shows(rehearsal.after)) << "the picture changed without a click";
     desktop.Click(rehearsal.point);
-    EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game.Errors();
+    EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game->Errors();
 
-    EXPECT_FAILS_WITH(FolderLock(home.Path() / "three-halls"), "already running");
-    EXPECT_EQ(game.Terminate(), 0) << game.Errors();
-    EXPECT_THAT(game.Errors(), HasSubstr("playing in silence"));
-    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr(" error: ")));
+    EXPECT_FAILS_WITH(FolderLock(home->Path() / "three-halls"), "already running");
+    EXPECT_EQ(game->Terminate(), 0) << game->Errors();
+    EXPECT_THAT(game->Errors(), HasSubstr("playing in silence"));
+    EXPECT_THAT(game->Errors(), testing::Not(HasSubstr(" error: ")));
 }
 
 TEST(RealWindow, WithoutADisplayItSaysSoAndFails) {
