@@ -23,6 +23,7 @@
 #include "panels/figures/UI_Figure.h"
 #include "panels/figures/UI_FigureConfig.h"
 #include "panels/figures/UI_Upgrade.h"
+#include "panels/hiring/HireGuestSlot.h"
 #include "panels/hiring/UI_HireGuest.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
@@ -42,7 +43,7 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
     catalog.Add<UI_LuckyTurntable>();
-    catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
+    catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest, HireGuestSlot>();
     catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();

@@ -51,7 +51,7 @@ struct LuckyTurntableConfigData {
     int ID = 0;
     int weight = 0;
     int itemType = 0;     ///< 1 gold, 2 diamonds, 3 an item, 4 nothing
-    std::string itemID;   ///< the item's id; for gold, "1" or "2" chooses the caption
+    std::string itemID;   ///< the item's id; the other types ignore it
     float itemValue = 0;  ///< seconds of income, diamonds or pieces
 };
 using LuckyTurntableConfigDatabase =

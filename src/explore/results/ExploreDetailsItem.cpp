@@ -7,7 +7,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/services/Localisation.h"
 #include "engine/ui/Text.h"
-#include "framework/resources/ResourceManager.h"
+#include "framework/display/Portrait.h"
 
 void ExploreDetailsItem::Describe(Bindings<ExploreDetailsItem>& bind) {
     bind.Field("nameTxt", &ExploreDetailsItem::nameTxt);
@@ -20,10 +20,7 @@ void ExploreDetailsItem::Init(const CharacterConfigData& data) {
     skillTxt->SetText(Localisation::Instance().Get(data.skilltips, Localisation::WhenMissing::KeepQuiet));
 
     const std::string portraitName = fmt::format("Npc{:03}", data.AnimeName + 1);
-    SceneObject& portrait =
-        ResourceManager::Instance().GetResourceInstantiate(portraitName, &Object(), ResourceType::ActorUI);
-    skeletonAni->ShowSameAs(portrait.Get<Rig>());
-    portrait.DestroyNow();
+    ShowPortrait(*skeletonAni, portraitName);
     skeletonAni->SetSkin(data.AnimeFile);
     skeletonAni->Play("stand", true);
 }

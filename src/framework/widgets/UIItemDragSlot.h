@@ -22,6 +22,9 @@ public:
     virtual void OnPressDownItem();
     virtual void OnPressUpItem();
 
+protected:
+    bool IsDragging() const { return isDraging; }
+
 private:
     void BlockPointer(bool block);
     void Follow(const PointerEvent& event);

@@ -8,9 +8,9 @@
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/display/Portrait.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
-#include "framework/resources/ResourceManager.h"
 #include "museum/player/PlayerModule.h"
 
 namespace {
@@ -52,10 +52,7 @@ void CustomerPage::Describe(Bindings<CustomerPage>& bind) {
 
 void CustomerPage::ShowCustomer() {
     const CustomerConfigData& row = ShownRow();
-    SceneObject& portrait =
-        ResourceManager::Instance().GetResourceInstantiate(row.icon, &Object(), ResourceType::ActorUI);
-    figure->ShowSameAs(portrait.Get<Rig>());
-    portrait.DestroyNow();
+    ShowPortrait(*figure, row.icon);
     ShowTexts(row);
     leftClickBtn->SetInteractable(shownIndex > 0);
     rightClickBtn->SetInteractable(shownIndex + 1 < KindCount());
