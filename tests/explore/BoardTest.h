@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/ExpeditionTables.h"
+#include "engine/animation/Tweens.h"
+#include "engine/scene/Routines.h"
 #include "engine/ui/controls/Button.h"
 #include "explore/board/GridItem.h"
 #include "explore/board/MapBehaviour.h"
@@ -74,6 +76,20 @@ protected:
     void Dismiss() {
         for (LayerMenue layer : {LayerMenue::EVENT, LayerMenue::UI}) Panels().CloseUI(layer);
         game.Step();
+    }
+
+    /// The numbers of objects, tweens and routines.
+    using Alive = std::array<int, 3>;
+    Alive CountAlive() const {
+        return {game.GetWorld().CountObjects(), Tweens::Instance().Count(), Routines::Instance().Count()};
+    }
+
+    /// `trip` goes there and back, and returns what it counted on arriving.
+    static void ExpectTwentyLeaveNoMoreThanOne(const std::function<Alive()>& trip) {
+        trip();
+        const Alive afterOne = trip();
+        for (int i = 2; i < 20; ++i) trip();
+        EXPECT_THAT(trip(), testing::Pointwise(testing::Le(), afterOne));
     }
 
 private:

@@ -1,9 +1,8 @@
 #include "config/ItemTables.h"
-#include "engine/animation/Tweens.h"
-#include "engine/scene/Routines.h"
 #include "engine/ui/Image.h"
 #include "explore/BoardTest.h"
 #include "museum/events/EventEffectManager.h"
+#include "museum/events/EventManager.h"
 #include "support/Tips.h"
 
 namespace {
@@ -196,6 +195,15 @@ TEST_F(Expedition, ATeamIsPickedByHandInAnyOrderAndMustBeWhole) {
     EXPECT_EQ(game.TextOf("WatchPowerTxt"), "96");
 }
 
+TEST_F(Expedition, AMuseumEventDoesNotFollowTheTeamOntoTheBoard) {
+    Prepare();
+    Press("configurationBtn");
+    EventManager::Instance().GetRandomEventByKey(101);
+    Travel("StartBtn");
+    game.Wait(2);
+    EXPECT_FALSE(Panels().IsAllUIOpen());
+}
+
 // Counted on a fixed board, since the museum's visitors come and go by chance.
 TEST_F(Expedition, TwentyTripsThroughEveryPanelLeaveNoMoreBehindThanOne) {
     UseBoard("S>E");
@@ -205,18 +213,14 @@ TEST_F(Expedition, TwentyTripsThroughEveryPanelLeaveNoMoreBehindThanOne) {
         Press("UI_FigureConfig/CloseBtn");
         Press("configurationBtn");
         Travel("StartBtn");
-        const std::array alive{game.GetWorld().CountObjects(), Tweens::Instance().Count(),
-                               Routines::Instance().Count()};
+        const Alive alive = CountAlive();
         Press("InfoButton");
         Press("CloseButton");
         PlayUntilResults();
         Travel("backButton");
         return alive;
     };
-    trip();
-    const auto afterOne = trip();
-    for (int i = 2; i < 20; ++i) trip();
-    EXPECT_THAT(trip(), Pointwise(Le(), afterOne));
+    ExpectTwentyLeaveNoMoreThanOne(trip);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <set>
 
-#include "engine/animation/Tweens.h"
-#include "engine/scene/Routines.h"
 #include "explore/BoardTest.h"
 #include "explore/board/BoardLayout.h"
 
@@ -63,17 +61,13 @@ INSTANTIATE_TEST_SUITE_P(ShippedBoards, EveryMap, Range(1, 5));
 TEST_F(ShippedBoards, TwentyTripsLeaveNoMoreBehindThanOne) {
     const auto trip = [this] {
         SetOffOn("S>A>>A>>>>E", "105;3");
-        const std::array alive{game.GetWorld().CountObjects(), Tweens::Instance().Count(),
-                               Routines::Instance().Count()};
+        const Alive alive = CountAlive();
         game.Tap("ShaiziButton");
         game.Wait(2);
         GoHome();
         return alive;
     };
-    trip();
-    const auto afterOne = trip();
-    for (int i = 2; i < 20; ++i) trip();
-    EXPECT_THAT(trip(), Pointwise(Le(), afterOne));
+    ExpectTwentyLeaveNoMoreThanOne(trip);
 }
 
 }  // namespace

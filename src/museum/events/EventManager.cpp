@@ -84,6 +84,8 @@ void EventManager::GetRandomEventByKey(int EventKey, int /*IsRightNow*/) {
     } else {
         IsOpenEvent = true;
         TimerManager::Instance().CreateDelayTimer(kMuseumEventDelay, [] {
+            // The board has few panels too, but is no place for the museum's questions.
+            if (IsExploring() || CSceneManager::Instance().IsLoading()) return;
             UIManager& panels = UIManager::Instance();
             if (panels.CountPanelObjects() <= kBareScreenPanels) panels.OpenUI(kQuestionPanel, {kMuseumEvent});
         });

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "framework/widgets/ListRows.h"
