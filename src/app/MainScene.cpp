@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "museum/halls/BuildingManager.h"
 #include "museum/scene/GameManager.h"
+#include "panels/gifts/UI_OffLineReward.h"
 #include "panels/main/UI_Main.h"
 
 void MainScene::OnCreate(const Args& given) {
@@ -17,7 +18,7 @@ void MainScene::Enter() {
     // A museum that is entered again without being reloaded has no start-up to bind its stands.
     if (BuildingManager::Instance().GetBuildingList().empty()) BuildingManager::Instance().Init();
     GameManager::Instance().Init();
-    UIManager::Instance().OpenUI<UI_Main>();
+    UI_OffLineReward::OfferOver(UIManager::Instance().OpenUI<UI_Main>());
     if (const Callback<> action = param.AtOr<Callback<>>(1, nullptr)) action();
 }
 

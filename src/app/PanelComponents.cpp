@@ -24,6 +24,13 @@
 #include "panels/figures/UI_FigureConfig.h"
 #include "panels/figures/UI_Upgrade.h"
 #include "panels/hiring/HireGuestSlot.h"
+#include "panels/gifts/UI_DoubleIncome.h"
+#include "panels/gifts/UI_GainDiamond.h"
+#include "panels/gifts/UI_OffLineReward.h"
+#include "panels/gifts/UI_SingleIn.h"
+#include "panels/goals/GoalSlot.h"
+#include "panels/goals/UI_Achieve.h"
+#include "panels/goals/UI_Task.h"
 #include "panels/hiring/UI_HireGuest.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
@@ -45,6 +52,8 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_LuckyTurntable>();
     catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest, HireGuestSlot>();
     catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
+    catalog.Add<UI_Achieve, UI_Task, AchieveSlot, AchieveSlot1>();
+    catalog.Add<UI_SingleIn, UI_DoubleIncome, UI_GainDiamond, UI_OffLineReward>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
     catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();

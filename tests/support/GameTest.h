@@ -6,6 +6,7 @@
 #include "framework/ui/UIManager.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/treasure/TreasureManager.h"
+#include "panels/gifts/UI_OffLineReward.h"
 #include "playtest/Playtest.h"
 #include "support/Playing.h"
 #include "support/Testing.h"
@@ -18,9 +19,10 @@ protected:
         EnterMuseum(game);
     }
 
-    /// Quits, lets time pass, and starts again as far as the main screen.
+    /// Quits, lets time pass, and starts again as far as the main screen, without an offline reward.
     void Restart(TimeSpan away = {}) {
         game.Restart(away);
+        *UI_OffLineReward::wasOffered = true;
         EnterMuseum(game);
     }
 
