@@ -14,6 +14,20 @@
 #include "support/GameTest.h"
 #include "support/Tips.h"
 
+/// A tutorial overlay that shows nothing and stays until it is closed.
+class BlankTutorial final : public UIBase, public Tutorial {
+public:
+    void Init() override { SetLayer(LayerMenue::GUIDE); }
+    void OnClickBtnClickGuide() override { ++advances; }
+    SceneObject* GetObj(std::string_view) const override { return nullptr; }
+    int GetmGuideId() const override { return step; }
+    bool IsShow() const override { return false; }
+    void figureSetmessage(const CharacterConfigData&) override {}
+
+    int step = 0;
+    int advances = 0;
+};
+
 namespace {
 
 /// The museum has no exhibit on show, so its gold changes only by what a test does.
@@ -31,6 +45,12 @@ protected:
 
     float Fill(const std::string& bar) const { return game.Find(bar + "/Progress").Get<Slider>().Value(); }
     static void Reenter() { Panels().OpenUI<UI_Main>(); }
+
+    BlankTutorial& OpenTutorial() {
+        ComponentCatalog::Instance().Add<BlankTutorial>();
+        assets.files["layouts/UI/UI_Guide.xml"] = R"(<Panel component="BlankTutorial"/>)";
+        return dynamic_cast<BlankTutorial&>(Panels().OpenUI("UI_Guide"));
+    }
 
     int CountShown(std::string_view parent, std::string_view prefix) const {
         const auto children = game.Find(parent).Children();
@@ -147,6 +167,53 @@ TEST_F(MainScreen, ARippleStartsUnderEachPressOnATallScreenToo) {
     game.Tap(Vec2{340, 200});
     EXPECT_EQ(CountShown("TopUI", "Ripple"), 1);
     EXPECT_TRUE(game.IsVisible("TopUI/Ripple(0)"));
+}
+
+TEST_F(MainScreen, AFullLevelBarAnnouncesTheNextLevelButNoneBeyondTheLast) {
+    const auto& levels = Table<LevelUpConfigDatabase>().FindAll();
+    Player().playerDataAccountExp(levels[0]->MaxEffect - static_cast<int>(Player().Influence()) - 1);
+    game.Wait(0.5F);
+    EXPECT_FALSE(game.IsVisible("UI_MuseumUpgrade"));
+    EXPECT_EQ(game.TextOf("MoneyBar/Level"), "1级");
+
+    Player().playerDataAccountExp(1);
+    game.Until("UI_MuseumUpgrade", 0.2F);
+    EXPECT_EQ(game.TextOf("MoneyBar/Level"), "2级");
+    EXPECT_EQ(game.Find("LevelSlider").Get<Slider>().Value(), 0);
+
+    Panels().CloseUI(LayerMenue::Museum);
+    Player().SetAccountLvl(levels.back()->Key);
+    Player().playerDataAccountExp(levels.back()->MaxEffect);
+    game.Wait(0.5F);
+    game.Tap("LevelBtn");
+    EXPECT_FALSE(game.IsVisible("UI_MuseumUpgrade"));
+    EXPECT_FALSE(game.IsVisible("UI_LvlUpGrade"));
+}
+
+TEST_F(MainScreen, ALevelUpWaitsForATutorialThatStartsAsTheScreenComesBack) {
+    Panels().CloseMoneyBar();
+    Player().playerDataAccountExp(Player().GetLevelUpDate()->MaxEffect);
+    Reenter();
+    game.Wait(0.1F);
+    OpenTutorial();
+    game.Wait(2);
+    game.Tap("LevelBtn");
+    EXPECT_FALSE(game.IsVisible("UI_MuseumUpgrade"));
+    EXPECT_FALSE(game.IsVisible("UI_LvlUpGrade"));
+
+    Panels().CloseUI(LayerMenue::GUIDE);
+    game.Until("UI_MuseumUpgrade", 0.1F);
+}
+
+TEST_F(MainScreen, MovingOnEndsTheNoteAboutANewMapButNoOtherStep) {
+    BlankTutorial& tutorial = OpenTutorial();
+    for (const int step : {31, 104}) {
+        tutorial.step = step;
+        game.Tap("CatalogueBtn");
+        EXPECT_EQ(tutorial.advances, step == 104 ? 1 : 0);
+        Panels().CloseAllUIInGuide();
+        game.Step();
+    }
 }
 
 TEST_F(MainScreen, RewardsFlyIntoTheirIconAndAreCreditedWhenTheyHaveLanded) {
