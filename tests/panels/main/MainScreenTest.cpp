@@ -126,6 +126,34 @@ TEST_F(MainScreen, AtTheLastLevelTheBarsSayMaxAndTakeNothing) {
     EXPECT_EQ(CountShown("UI_Main", "Burst("), 0);
 }
 
+TEST_F(MainScreen, EveryButtonOpensItsPanel) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"SignInBtn", "UI_SingleIn"},
+        {"TaskBtn", "UI_Task"},
+        {"AchieveBtn", "UI_Achieve"},
+        {"SettingBtn", "UI_Setting"},
+        {"WheelBtn", "UI_LuckyTurntable"},
+        {"HireBtn", "UI_HireGuest"},
+        {"CatalogueBtn", "UI_UpgradeTreasure"},
+        {"ExpeditionBtn", "UI_LevelMapSelects"},
+        {"FiguresBtn", "UI_Figure"},
+        {"CultivateBtn", "UI_Cultivate"},
+        {"KnapsackBtn", "UI_KnapsackProp"},
+        {"DiamondAdd", "UI_GainDiamond"},
+    };
+    Panels().beforeClose = nullptr;
+    for (const auto& [button, panel] : ways) {
+        game.Tap(button);
+        ASSERT_TRUE(game.IsVisible(panel)) << button;
+        Panels().CloseUI(Panels().GetUI(panel)->Layer());
+        game.Step();
+    }
+    game.Tap("BuildBtn");
+    EXPECT_TRUE(game.IsVisible("UI_Building"));
+    EXPECT_FALSE(game.IsVisible("UI_Main"));
+    EXPECT_FALSE(game.IsVisible("MoneyBar"));
+}
+
 TEST_F(MainScreen, RedDotsFollowWhatWaitsBehindThem) {
     EXPECT_FALSE(game.IsVisible("CultivateDot"));
     Player().SetDiamond(1000);
@@ -253,6 +281,31 @@ TEST_F(MainScreen, ARewardIsCreditedOnceWhateverCutsItsFlightShort) {
         game.Wait(8);
         EXPECT_EQ(Player().Gold(), gold + 1200) << what;
     }
+}
+
+TEST_F(MainScreen, TheDoubleIncomeOfferComesAndGoesAndStandsStillUnderItsPanel) {
+    Global().DoubleIncomeCD = 2;
+    Global().DoubleIncomeLast = 3;
+    Global().DoubleIncomeRate = 0;
+    Reenter();
+    game.Wait(5);
+    EXPECT_FALSE(game.IsVisible("DoubleIncomeBtn"));
+
+    Global().DoubleIncomeRate = 1;
+    game.Until("DoubleIncomeBtn", 1.3F);
+    game.Wait(2.8F);
+    EXPECT_TRUE(game.IsVisible("DoubleIncomeBtn"));
+    game.Gone("DoubleIncomeBtn", 0.4F);
+
+    game.Until("DoubleIncomeBtn", 2.2F);
+    game.Tap("DoubleIncomeBtn");
+    for (int second = 0; second < 6; ++second) {
+        game.Wait(1);
+        ASSERT_TRUE(game.IsVisible("DoubleIncomeBtn"));
+    }
+    game.Tap("UI_DoubleIncome/CloseBtn");
+    game.Gone("DoubleIncomeBtn", 0.5F);
+    game.Until("DoubleIncomeBtn", 2.2F);
 }
 
 TEST_F(MainScreen, DoubledIncomeIsCountedDownAlsoAfterARestart) {
