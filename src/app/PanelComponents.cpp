@@ -45,12 +45,16 @@
 #include "panels/settings/SettingSwitch.h"
 #include "panels/settings/UI_Setting.h"
 #include "panels/wheel/UI_LuckyTurntable.h"
+#include "panels/tutorial/UI_Ceshi.h"
+#include "panels/tutorial/UI_Guide.h"
 
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
     catalog.Add<UI_KnapsackProp, PropItem>();
     catalog.Add<UI_LuckyTurntable>();
     catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest, HireGuestSlot>();
+    catalog.Add<UI_Guide, UI_Ceshi>();
+    catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
     catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
     catalog.Add<UI_Achieve, UI_Task, AchieveSlot, AchieveSlot1>();
     catalog.Add<UI_SingleIn, UI_DoubleIncome, UI_GainDiamond, UI_OffLineReward>();

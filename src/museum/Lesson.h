@@ -6,4 +6,9 @@ inline constexpr int kBuilding = 11;
 inline constexpr int kExpedition = 21;
 inline constexpr int kExplorers = 41;
 inline constexpr int kCatalogue = 31;
+/// A single note, shown when the second map opens.
+inline constexpr int kNewMap = 104;
+
+/// Opens the tutorial at `lesson` if that is not done and `previous` is.
+void StartAfter(int previous, int lesson);
 }  // namespace Lesson

@@ -14,7 +14,6 @@
 #include "museum/Lesson.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/player/PlayerModule.h"
-#include "museum/scene/GameManager.h"
 
 namespace {
 
@@ -56,9 +55,8 @@ void UI_LevelMapSelects::Choose(int map) {
 
 void UI_LevelMapSelects::Close() {
     PlaySound(Click::kClose);
-    const auto& player = Module<PlayerModule>();
-    if (player.IsNew(Lesson::kExpedition, Lesson::kExplorers)) GameManager::Instance().EnterNewGame(Lesson::kExplorers);
-    if (player.IsNew(Lesson::kExplorers, Lesson::kCatalogue)) GameManager::Instance().EnterNewGame(Lesson::kCatalogue);
+    Lesson::StartAfter(Lesson::kExpedition, Lesson::kExplorers);
+    Lesson::StartAfter(Lesson::kExplorers, Lesson::kCatalogue);
     UIManager::Instance().CloseUI(LayerMenue::UI);
 }
 

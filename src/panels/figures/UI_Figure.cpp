@@ -2,13 +2,10 @@
 
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Text.h"
-#include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "museum/Lesson.h"
 #include "museum/Tutorial.h"
-#include "museum/player/PlayerModule.h"
-#include "museum/scene/GameManager.h"
 
 void UI_Figure::Describe(Bindings<UI_Figure>& bind) {
     bind.Handler("BackBtn", &UI_Figure::BackBtn);
@@ -31,7 +28,5 @@ void UI_Figure::NewGameStart() {
 void UI_Figure::BackBtn() {
     PlaySound(Click::kClose);
     UIManager::Instance().CloseUI(Layer());
-    if (Module<PlayerModule>().IsNew(Lesson::kExplorers, Lesson::kCatalogue)) {
-        GameManager::Instance().EnterNewGame(Lesson::kCatalogue);
-    }
+    Lesson::StartAfter(Lesson::kExplorers, Lesson::kCatalogue);
 }

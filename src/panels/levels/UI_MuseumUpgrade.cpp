@@ -18,6 +18,7 @@
 #include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ListRows.h"
+#include "museum/Lesson.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/scene/GameManager.h"
 #include "museum/treasure/TreasureManager.h"
@@ -32,7 +33,6 @@ enum Gift { kGold, kDiamonds };
 constexpr float kSecondsBeforeTaps = 1;
 constexpr float kDropWithoutUnlock = 100;
 constexpr int kMaps = 4;
-constexpr int kNewMapStep = 104;
 
 }  // namespace
 
@@ -124,6 +124,6 @@ void UI_MuseumUpgrade::GrantUnlock() const {
     if (levelUpDate->UnlockType == kMap) {
         player.SetMapLevel(std::min(player.GetMapLevel() + 1, kMaps));
         // A hint that fails to open must not leave the level half applied.
-        Attempt([] { GameManager::Instance().EnterNewGame(kNewMapStep); });
+        Attempt([] { GameManager::Instance().EnterNewGame(Lesson::kNewMap); });
     }
 }

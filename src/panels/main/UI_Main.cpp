@@ -3,7 +3,9 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Bindings.h"
 #include "framework/modules/GameModuleManager.h"
+#include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/Lesson.h"
 #include "museum/player/PlayerModule.h"
 #include "museum/scene/GameManager.h"
 #include "panels/main/Barrage.h"
@@ -12,6 +14,12 @@
 #include "panels/main/FlyingBonus.h"
 #include "panels/main/TopUI.h"
 #include "panels/main/UpgradeBar.h"
+
+namespace {
+
+constexpr float kExplorersLessonDelay = 0.1F;
+
+}  // namespace
 
 void UI_Main::Describe(Bindings<UI_Main>& bind) {
     bind.Field("priceBar", &UI_Main::priceBar);
@@ -45,6 +53,18 @@ void UI_Main::Enter() {
     PlayDelayAnimation(*priceBar->highlight, true);
     PlayDelayAnimation(*equipBar->highlight, true);
     UIManager::Instance().OpenUI<TopUI>();
+    StartLessons();
+}
+
+void UI_Main::StartLessons() {
+    GameManager::Instance().EnterNewGame(Lesson::kBuilding);
+    Lesson::StartAfter(Lesson::kBuilding, Lesson::kExpedition);
+    // A team that comes home is offered the maps just after this opens; their lesson then waits until that is closed.
+    TimerManager::Instance().CreateDelayTimer(kExplorersLessonDelay, WhileAlive([this] {
+        if (!IsShown() || UIManager::Instance().GetUI("UI_LevelMapSelects")) return;
+        Lesson::StartAfter(Lesson::kExpedition, Lesson::kExplorers);
+    }));
+    Lesson::StartAfter(Lesson::kExplorers, Lesson::kCatalogue);
 }
 
 EventTable UI_Main::CtorEvent() {

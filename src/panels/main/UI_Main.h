@@ -46,6 +46,8 @@ public:
     void ExcavateBtnOnClick();
 
 private:
+    /// Opens the tutorial at the lesson that is due, if any.
+    void StartLessons();
     void RefreshRedDots(const Args& args);
     void updateLuckyTurn();
 

@@ -5,13 +5,12 @@
 #include "framework/scenes/CSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/UUIEventListener.h"
+#include "museum/Lesson.h"
 #include "museum/Tutorial.h"
 #include "museum/scene/GameManager.h"
 #include "panels/main/UI_Main.h"
 
 namespace {
-
-constexpr int kNewMapStep = 104;
 
 void OpenPanel(std::string_view panel, Args args = {}) {
     PlaySound(Click::kOpen);
@@ -21,7 +20,7 @@ void OpenPanel(std::string_view panel, Args args = {}) {
 /// The note about a new map is put away when the player moves on.
 void EndNewMapStep() {
     const Tutorial* tutorial = Tutorial::Open();
-    if (tutorial && tutorial->GetmGuideId() == kNewMapStep) GameManager::Instance().TriggerGuid();
+    if (tutorial && tutorial->GetmGuideId() == Lesson::kNewMap) GameManager::Instance().TriggerGuid();
 }
 
 }  // namespace

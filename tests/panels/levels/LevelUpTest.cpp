@@ -3,9 +3,12 @@
 #include "engine/animation/Rig.h"
 #include "engine/ui/Image.h"
 #include "framework/adverts/SDKManager.h"
+#include "museum/Lesson.h"
 #include "museum/Tutorial.h"
 #include "museum/save/BuildingsStoreData.h"
+#include "museum/save/PlayerStoreData.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
+#include "panels/main/MoneyBar.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -118,6 +121,25 @@ TEST_F(MuseumLevels, QuittingBeforeOrJustAfterTheTapNeitherLosesNorDoublesALevel
     EXPECT_EQ(Player().Diamond(), diamonds + Row(10).ItemType[1] + Row(11).ItemType[1]);
     EXPECT_EQ(Player().GetMapLevel(), maps + 1);
     EXPECT_EQ(OpenStands(), stands + 1);
+}
+
+TEST_F(MuseumLevels, ANewMapStartsItsTutorialStepAndTheNextLevelWaitsForThat) {
+    const_cast<PlayerStoreData&>(Player().Data()).dicGuideData.erase(Lesson::kNewMap);
+    Player().SetAccountLvl(5);
+    Earn(7);
+    AwaitLevelUp();
+    Accept();
+    game.Wait(2);
+    ASSERT_NE(Tutorial::Open(), nullptr);
+    EXPECT_EQ(Tutorial::Open()->GetmGuideId(), Lesson::kNewMap);
+    EXPECT_FALSE(game.IsVisible("UI_MuseumUpgrade"));
+    Panels().GetUI<MoneyBar>()->onClickLvlBar();
+    EXPECT_FALSE(game.IsVisible("UI_LvlUpGrade"));
+
+    Tutorial::Open()->OnClickBtnClickGuide();
+    AwaitLevelUp();
+    Accept();
+    EXPECT_EQ(Player().AccountLvl(), 7);
 }
 
 TEST_F(MuseumLevels, TheLevelRewardIsMultipliedOnlyForAVideoOrAfterATutorial) {
