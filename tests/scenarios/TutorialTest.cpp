@@ -154,7 +154,6 @@ TEST(TutorialScenario, EachProxyLiesOverWhatItStandsForAndEachTipFits) {
         Playtest game({.language = language, .height = height});
         FollowTutorial(game, [&](int step) {
             SCOPED_TRACE(fmt::format("step {} in {}", step, language));
-            if (const char* d = getenv("SHOTS")) game.Shot(fmt::format("{}/{}_{:02}.png", d, language, std::ranges::find(kSteps, step) - kSteps.begin()));
             const std::string& proxy = Module<PlayerModule>().getGuideConfigByID(step)->GameName;
             if (!proxy.empty()) ExpectProxyOverItsRealThing(game, proxy);
             EXPECT_FALSE(game.Find("UI_Guide/Words").Get<Text>().Overflows());
