@@ -108,9 +108,11 @@ void Main::OnQuit() {
     if (!hasStarted) return;
     if (isInGame) StampOfflineTime();
     // Only the player's file lags behind, unless a write failed: then this is the last chance for the others too.
-    GameModuleManager::Instance().SaveGameData();
-    TreasureManager::Instance().SaveData();
-    TreasureManager::Instance().SaveKnapsackData();
+    // Each on its own, so that one file that cannot be written does not cost the rest.
+    Attempt([] { GameModuleManager::Instance().SaveGameData<PlayerModule>(); });
+    Attempt([] { GameModuleManager::Instance().SaveGameData<FigureModule>(); });
+    Attempt([] { TreasureManager::Instance().SaveData(); });
+    Attempt([] { TreasureManager::Instance().SaveKnapsackData(); });
 }
 
 Routine Main::CaptureScreen() {

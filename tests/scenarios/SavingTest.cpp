@@ -71,6 +71,12 @@ TEST(Saving, QuittingMakesUpForAWriteThatFailed) {
     create_directory(obstacle);
     EXPECT_FAILS_WITH(TreasureManager::Instance().AddKnapsackProp(2004, 6, true), KnapsackData::kFileName);
     remove(obstacle);
+    // Even while another file cannot be written.
+    const auto other = game.DataFolder() / "PlayerData.data.tmp";
+    create_directory(other);
+    game.GetWorld().Quit();
+    EXPECT_ERROR_LOGGED(PlayerStoreData::kFileName);
+    remove(other);
     game.Restart();
     EXPECT_EQ(TreasureManager::Instance().GetKnapsackPropNymber(2004), 6);
 }
@@ -97,6 +103,20 @@ TEST(Saving, ABadFileIsNamedOnTheScreenAndNoFileChanges) {
         EXPECT_TRUE(Contents(folder.Path()) == before);
         WriteFileAtomically(folder.Path() / name, good);
     }
+}
+
+TEST(Saving, ABrokenTableIsNamedOnTheScreenAndNoFileChanges) {
+    TestAssets assets;
+    Playtest game({.assets = &assets});
+    game.GetWorld().Quit();
+    const auto before = Contents(game.DataFolder());
+    assets.files["Config/BoxConfig.csv"] = "-\r\n-\r\n-\r\n5001,box,4001;x\r\n";
+    game.Restart(TimeSpan::FromDays(1));
+    game.Wait(10);
+    EXPECT_THAT(game.TextOf("Reason"), HasSubstr("Config/BoxConfig: data row 1"));
+    game.GetWorld().Quit();
+    EXPECT_ERROR_LOGGED("Config/BoxConfig");
+    EXPECT_TRUE(Contents(game.DataFolder()) == before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 double RigEntry::End() const {
     return Repeats() ? (passes + 1) * Length() : std::max(Length(), time);
@@ -42,7 +43,7 @@ std::string_view RigPlayer::CurrentAnimation(int track) const {
 void RigPlayer::Advance(float seconds) {
     Calls calls;
     for (Track& track : tracks) AdvanceTrack(track, std::max(seconds * timeScale, 0.0F), calls);
-    for (const auto& call : calls) call();
+    for (const auto& call : calls) Attempt(call);
 }
 
 void RigPlayer::Pose(const RigPose& rest, RigPose& pose) const {

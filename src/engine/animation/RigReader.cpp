@@ -101,7 +101,7 @@ private:
     template <class T>
     T Number(Node node, std::string_view text) const {
         const std::optional<T> number = ParseNumber<T>(text);
-        if (!number || !std::isfinite(*number)) Reject(node, "\"{}\" is not a number", text);
+        if (!number) Reject(node, "\"{}\" is not a number", text);
         return *number;
     }
 

@@ -7,11 +7,27 @@
 namespace {
 /// Keeps a tween of a whole number of frames from taking one more through rounding.
 constexpr double kTimeSlack = 1e-5;
+
+/// A sequence completes after its parts, any of which may kill it.
+void CompleteIfEnded(TweenState& state) {
+    if (!state.IsAlive() || !state.clock.HasEnded()) return;
+    for (const Ref<TweenState>& part : std::vector(state.parts)) {
+        if (part) CompleteIfEnded(*part);
+    }
+    if (!state.IsAlive()) return;
+    state.End();
+    if (state.onComplete && state.target) Attempt(state.onComplete);
+}
+
 }  // namespace
 
-bool TweenClock::HasBegun() const { return elapsed + kTimeSlack >= delay; }
+bool TweenClock::HasBegun() const {
+    return elapsed + kTimeSlack >= delay;
+}
 
-bool TweenClock::HasEnded() const { return loops >= 0 && elapsed + kTimeSlack >= delay + static_cast<double>(seconds) * loops; }
+bool TweenClock::HasEnded() const {
+    return loops >= 0 && elapsed + kTimeSlack >= delay + static_cast<double>(seconds) * loops;
+}
 
 float TweenClock::Progress() const {
     if (HasEnded() || seconds <= 0) return yoyo && loops % 2 == 0 ? 0 : 1;
@@ -42,8 +58,7 @@ void Tweens::KillAll(const Referable& target) {
     }
 }
 
-// Values first and completions after, the latter twice so that a sequence completes after its parts. Tweens that
-// are made on the way wait for the next frame.
+// Values first and completions after. Tweens that are made on the way wait for the next frame.
 void Tweens::Step(float seconds) {
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -51,15 +66,9 @@ void Tweens::Step(float seconds) {
         if (!state.target) state.End();
         if (!state.IsAlive()) continue;
         state.clock.elapsed += seconds;
-        if (state.apply && state.clock.HasBegun() && !Attempt([&] { state.apply(state.clock.Progress()); })) state.End();
-    }
-    for (const bool sequences : {false, true}) {
-        for (std::size_t i = 0; i < count; ++i) {
-            TweenState& state = *running[i];
-            if (!state.IsAlive() || state.parts.empty() == sequences || !state.clock.HasEnded()) continue;
+        if (state.apply && state.clock.HasBegun() && !Attempt([&] { state.apply(state.clock.Progress()); }))
             state.End();
-            if (state.onComplete && state.target) Attempt(state.onComplete);
-        }
     }
+    for (std::size_t i = 0; i < count; ++i) CompleteIfEnded(*running[i]);
     std::erase_if(running, [](const auto& state) { return !state->IsAlive(); });
 }

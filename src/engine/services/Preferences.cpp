@@ -34,10 +34,13 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return found != values.end() ? found->second : std::string(fallback);
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return ParseNumber<int>(GetString(key)).value_or(fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    if ((key + value).find_first_of("\t\n") != std::string::npos) Fail("the preference {} holds a tab or a line break", key);
+    if ((key + value).find_first_of("\t\n") != std::string::npos)
+        Fail("the preference {} holds a tab or a line break", key);
     if (HasKey(key) && values[key] == value) return;
     auto changed = values;
     changed[key] = value;
@@ -50,6 +53,7 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 bool Preferences::Parse(std::string_view text) {
     if (!text.starts_with(kFirstLine) || !text.ends_with(kLastLine)) return false;
     const std::vector<std::string_view> lines = Split(text, '\n');
+    if (lines[lines.size() - 2] != Trim(kLastLine)) return false;
     for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
         const std::vector<std::string_view> cells = Split(lines[i], '\t');
         if (cells.size() != 2) return false;

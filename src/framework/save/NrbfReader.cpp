@@ -74,12 +74,17 @@ int32_t NrbfReader::ReadHeader() {
 }
 
 NrbfRecord NrbfReader::NextRecord() {
-    auto record = Raw<NrbfRecord>();
-    for (; record == NrbfRecord::Library; record = Raw<NrbfRecord>()) {
-        libraries.insert(Raw<int32_t>());
-        Text();
+    for (;;) {
+        const auto record = Raw<NrbfRecord>();
+        if (record == NrbfRecord::Library) {
+            libraries.insert(Raw<int32_t>());
+            Text();
+        } else if (record == NrbfRecord::NullMultiple256 && stream.substr(position).starts_with('\0')) {
+            Take(1);  // The short run, unlike the long one, may be empty.
+        } else {
+            return record;
+        }
     }
-    return record;
 }
 
 NrbfValue NrbfReader::ReadValue(NrbfPrimitive primitive) {

@@ -12,10 +12,10 @@ constexpr float intervalTime = 0;
 
 TipManager::TipManager() : m_MsgPool(UIManager::Instance().OpenUI<UI_TipMsg>().Object(), "_MsgItem") {}
 
-void TipManager::ShowMsg(const std::string& msg, std::string_view /*colorHtml*/) {
+void TipManager::ShowMsg(const std::string& msg, std::string_view colorHtml) {
     if (msgList.size() >= maxShowNum) return;
     SceneObject& tip = m_MsgPool.GetPool();
-    tip.GetOrAdd<_MsgItem>().Show(msg, static_cast<float>(msgList.size()) * intervalTime);
+    tip.GetOrAdd<_MsgItem>().Show(msg, static_cast<float>(msgList.size()) * intervalTime, colorHtml);
     msgList.emplace_back(tip);
 }
 

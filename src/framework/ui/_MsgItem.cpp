@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
+#include "framework/display/Utils.h"
 #include "framework/ui/TipManager.h"
 
 namespace {
@@ -13,11 +14,13 @@ constexpr float showTime = 1.5F;
 void _MsgItem::OnCreated() {
     initPos = Object().LocalPosition();
     for (Drawable* graphic : Object().AllBelow<Drawable>()) graphics.emplace_back(graphic);
-    txtMsg = Object().Find<Text>("TitleTxt");
+    txtMsg = FindText();
     SetAlpha(0);
 }
 
-void _MsgItem::Show(const std::string& msg, float delayTime) { StartRoutine(DelayMove(msg, delayTime)); }
+void _MsgItem::Show(const std::string& msg, float delayTime, std::string_view /*colorHtml*/) {
+    StartRoutine(DelayMove(msg, delayTime));
+}
 
 void _MsgItem::MoveUp() {
     SetAlpha(1);
@@ -35,6 +38,10 @@ void _MsgItem::Dispose() {
     Tween::KillAll(Object());
 }
 
+Text* _MsgItem::FindText() const {
+    return &Object().Find<Text>("TitleTxt");
+}
+
 Routine _MsgItem::DelayMove(std::string msg, float delayTime) {
     co_await Seconds{delayTime};
     txtMsg->SetText(msg);
@@ -43,4 +50,13 @@ Routine _MsgItem::DelayMove(std::string msg, float delayTime) {
 
 void _MsgItem::SetAlpha(float alpha) {
     for (const Ref<Drawable>& graphic : graphics) graphic->color.a = alpha;
+}
+
+void MsgItem::Show(const std::string& msg, float delayTime, std::string_view colorHtml) {
+    txtMsg->color = Utils::ParseHtmlColor(colorHtml).WithAlpha(0);
+    _MsgItem::Show(msg, delayTime, colorHtml);
+}
+
+Text* MsgItem::FindText() const {
+    return Object().FirstBelow<Text>();
 }

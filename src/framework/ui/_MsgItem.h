@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -9,13 +10,19 @@ class Drawable;
 class Text;
 
 /// One floating tip: it appears, rises while it fades, and goes back to the tip manager.
-class _MsgItem final : public Component {
+class _MsgItem : public Component {
 public:
     void OnCreated() override;
 
-    void Show(const std::string& msg, float delayTime);
+    /// The text keeps its template's colour, whatever is asked for.
+    virtual void Show(const std::string& msg, float delayTime, std::string_view colorHtml);
     void MoveUp();
     void Dispose();
+
+protected:
+    virtual Text* FindText() const;
+
+    Ref<Text> txtMsg;
 
 private:
     Routine DelayMove(std::string msg, float delayTime);
@@ -23,5 +30,13 @@ private:
 
     Vec3 initPos{0};
     std::vector<Ref<Drawable>> graphics;
-    Ref<Text> txtMsg;
+};
+
+/// A tip that writes into its first text, whatever that is called, and in the colour that is asked for.
+class MsgItem final : public _MsgItem {
+public:
+    void Show(const std::string& msg, float delayTime, std::string_view colorHtml) override;
+
+private:
+    Text* FindText() const override;
 };

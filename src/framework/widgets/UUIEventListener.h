@@ -33,6 +33,24 @@ public:
     void OnMove(const PointerEvent&) override { onMove(Object()); }
     void OnDrag(const PointerEvent& event) override { onDrag(Object(), event.dragging, event.delta.x, event.delta.y); }
 
+    // The same events, raised by code in the name of any object.
+    void OnPointerClick(SceneObject& go) const { onClick(go); }
+    void OnPointerDown(SceneObject& go) const { onDown(go); }
+    void OnPointerEnter(SceneObject& go) const { onEnter(go); }
+    void OnPointerExit(SceneObject& go) const { onExit(go); }
+    void OnPointerUp(SceneObject& go) const { onUp(go); }
+    void OnSelect(SceneObject& go) const { onSelect(go); }
+    void OnUpdateSelected(SceneObject& go) const { onUpdateSelect(go); }
+    void OnDeselect(SceneObject& go) const { onDeSelect(go); }
+    void OnEndDrag(SceneObject& go) const { onDragEnd(go); }
+    void OnBeginDrag(SceneObject& go) const { onDragBegin(go); }
+    void OnDrop(SceneObject& go) const { onDrop(go); }
+    void OnScroll(SceneObject& go) const { onScroll(go); }
+    void OnMove(SceneObject& go) const { onMove(go); }
+    void OnDrag(SceneObject& go, bool isDrag, float detal_x, float detal_y) const {
+        onDrag(go, isDrag, detal_x, detal_y);
+    }
+
     void RegOnClick(VoidDelegate::Action action) { onClick.Set(std::move(action)); }
     void RegOnDown(VoidDelegate::Action action) { onDown.Set(std::move(action)); }
     void RegOnEnter(VoidDelegate::Action action) { onEnter.Set(std::move(action)); }

@@ -1,5 +1,4 @@
 #include "engine/animation/Tween.h"
-
 #include "engine/animation/Tweener.h"
 #include "engine/animation/Tweens.h"
 #include "support/TestWorld.h"
@@ -23,14 +22,14 @@ TEST(Tween, ASequenceCompletesAfterItsPartsAndAJumpPeaksHalfWay) {
     TestWorld world;
     SceneObject& frog = SceneObject::Create("frog");
     std::string order;
-    Tween::Sequence(frog)
-        .Append(Tween::Scale(frog, 2.0F, 1))
-        .Append(Tween::JumpLocal(frog, {4, 0, 0}, 10, 1).OnComplete([&] { order += "jump "; }))
-        .OnComplete([&] { order += "sequence"; });
+    const Tween outer = Tween::Sequence(frog).Append(Tween::Scale(frog, 2.0F, 1));
+    const Tween jump = Tween::JumpLocal(frog, {4, 0, 0}, 10, 1).OnComplete([&] { order += "jump "; });
+    const Tween inner = Tween::Sequence(frog).Append(jump).OnComplete([&] { order += "inner "; });
+    outer.Append(inner).OnComplete([&] { order += "outer"; });
     world.Wait(1.5F);
     EXPECT_LT(Length(frog.LocalPosition() - Vec3{2, 10, 0}), 0.01F);
     world.Wait(0.5F);
-    EXPECT_EQ(order, "jump sequence");
+    EXPECT_EQ(order, "jump inner outer");
 }
 
 TEST(Tween, EndsWithoutCompletingWhenKilledOrWhenItsTargetGoes) {
@@ -47,7 +46,8 @@ TEST(Tween, EndsWithoutCompletingWhenKilledOrWhenItsTargetGoes) {
 
 TEST(Tweener, AYoyoComesBackToWhereTheLayoutPutItsObject) {
     TestWorld world;
-    SceneObject& icon = world.Build(R"(<Tweener y="5" moveBy="0 10" seconds="0.5" loops="2" yoyo="true" start="manual"/>)");
+    SceneObject& icon =
+        world.Build(R"(<Tweener y="5" moveBy="0 10" seconds="0.5" loops="2" yoyo="true" start="manual"/>)");
     world.Wait(0.2F);
     EXPECT_EQ(icon.Offset().y, 5);
     icon.Get<Tweener>().Restart();

@@ -15,6 +15,7 @@ TEST(Color, ReadsEveryWrittenFormAndRefusesTheRest) {
 TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
     EXPECT_EQ(ParseNumber<float>(" +1.5 "), 1.5F);
     for (const char* text : {"", "1.5", "+-1", "12x", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
+    for (const char* text : {"inf", "-Infinity", "nan", "1e99"}) EXPECT_FALSE(ParseNumber<float>(text)) << text;
 }
 
 TEST(DateTime, CountsTicksFromTheYearOne) {

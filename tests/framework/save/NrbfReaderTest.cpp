@@ -99,6 +99,7 @@ TEST(NrbfReader, ReadsTheRarerLegalForms) {
     } cases[] = {
         {"everything in place and untyped", WithGem(Ruby(5)), {.gems = {ruby}}},
         {"null collections, as a run", Stream(ChestOf(Tag(NullMultiple256) + Tag(3))), {}},
+        {"an empty run of nulls", WithGem(Tag(NullMultiple256) + Tag(0) + Ruby(5)), {.gems = {ruby}}},
         {"the root last, and an object used twice",
          Stream(Ruby(500) + Objects(4, 2) + To(500) + To(500) + ChestOf(ListOf(To(4), 2) + kNull + kNull)),
          {.gems = {ruby, ruby}}},
