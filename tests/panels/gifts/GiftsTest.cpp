@@ -221,4 +221,26 @@ TEST_F(OfflineReward, WaitsForOtherPanelsAndIsPaidHoweverItEnds) {
     }
 }
 
+TEST_F(OfflineReward, ComesAfterALevelUpThatWasDueAtTheStart) {
+    game.Restart(TimeSpan::FromHours(1));
+    Player().playerDataAccountExp(Player().GetLevelUpDate()->MaxEffect - static_cast<int>(Player().Influence()));
+    EnterMuseum(game);
+    game.Wait(1);
+    EXPECT_FALSE(Opens());
+    game.Tap("UI_MuseumUpgrade/blackbg");
+    game.Until("UI_OffLineReward", 2);
+}
+
+TEST(OfflineRewardOfANewPlayer, WaitsWhileATutorialStepIsShowing) {
+    Playtest game;
+    EnterMuseum(game);
+    game.Restart(TimeSpan::FromHours(1));
+    EnterMuseum(game);
+    game.Wait(3);
+    ASSERT_TRUE(game.IsVisible("UI_Guide"));
+    EXPECT_FALSE(game.IsVisible("UI_OffLineReward"));
+    UIManager::Instance().CloseUI(LayerMenue::GUIDE);
+    game.Until("UI_OffLineReward", 1);
+}
+
 }  // namespace
