@@ -17,6 +17,10 @@ AIController::~AIController() = default;
 void AIController::Initialize(BaseActor& driven) {
     actor = driven;
     ConstructFSM();
+    ConstructCom();
+}
+
+void AIController::ConstructCom() {
     pathFinder = Object().Get<PathFinder>();
     pathFollower = Object().Get<PathFollower>();
 }
@@ -38,6 +42,8 @@ void AIController::Release() {
 
 void AIController::FindPath(Vec3 position) {
     destination = position;
+    // Somebody who is there saves the request for the next walk, so a queue moves up all at once.
+    if (IsReached()) return;
     const double now = World::Current().Time().realNow;
     if (now <= lastRepath + kRepathSeconds) return;
     lastRepath = now;

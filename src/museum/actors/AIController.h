@@ -30,6 +30,7 @@ public:
     void SetTransition(FSMStateID id) { PerformTransition(id); }
 
 private:
+    void ConstructCom();
     void OnPathComplete(std::shared_ptr<const Path> found);
 
     std::shared_ptr<const Path> path;

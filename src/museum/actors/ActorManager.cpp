@@ -1,11 +1,13 @@
 #include "museum/actors/ActorManager.h"
 
 #include "config/MuseumTables.h"
+#include "framework/debug/DebugConsole.h"
 #include "framework/resources/ResourceManager.h"
 #include "museum/actors/BaseActor.h"
 
 SceneObject& ActorManager::CreateObject(const CustomerConfigData& configData) {
-    SceneObject& copy = ResourceManager::Instance().GetResourceInstantiate(configData.icon, &Object(), ResourceType::ActorScene);
+    SceneObject& copy =
+        ResourceManager::Instance().GetResourceInstantiate(configData.icon, &Object(), ResourceType::ActorScene);
     actorPool[configData.icon].emplace_back(copy);
     return copy;
 }
@@ -26,6 +28,7 @@ bool ActorManager::DestroyActor(SceneObject* go) {
 
 void ActorManager::ReleasePool() {
     for (auto& [templateName, copies] : actorPool) {
+        DebugConsole::DebugLogFormat("---------------------release actor res:{0}", templateName);
         for (; !copies.empty(); copies.pop_back()) {
             if (copies.back()) copies.back()->Destroy();
         }

@@ -61,8 +61,11 @@ std::string BaseActor::StandFaceDirection(Vec3 targetPosition) {
 }
 
 void BaseActor::ShowPopUp(Callback<> callback, int faceType) {
+    ClosePopUp();
     SceneObject& holder = World::Current().Find("PathMap/NpcSlider");
-    popUp = ResourceManager::Instance().GetResourceInstantiate("PopUpItem", &holder, ResourceType::TemplateItem).Get<PopUpCom>();
+    popUp = ResourceManager::Instance()
+                .GetResourceInstantiate("PopUpItem", &holder, ResourceType::TemplateItem)
+                .Get<PopUpCom>();
     popUp->FellowActor(Object().Position() + offPos);
     popUp->ShowSantaClausPop(faceType, std::move(callback));
 }

@@ -32,6 +32,7 @@ public:
     /// Mirrors it towards a place, and gives the letter of the animations that face that way.
     std::string StandFaceDirection(Vec3 targetPosition);
 
+    /// Hangs a bubble over it, in place of any other, until that is tapped. Faces: 1 pleased, 2 smitten, 3 cross.
     void ShowPopUp(Callback<> callback, int faceType);
     void ClosePopUp();
 

@@ -7,7 +7,8 @@
 #include "framework/resources/ResourceManager.h"
 #include "museum/effects/BaseEffect.h"
 
-BaseEffect& EffectManager::Create(const std::string& sourceName, const std::string& aniName, bool loop, float lifeTime) {
+BaseEffect& EffectManager::Create(const std::string& sourceName, const std::string& aniName, bool loop,
+                                  float lifeTime) {
     ResourceManager& resources = ResourceManager::Instance();
     if (!resources.GetResource(sourceName, ResourceType::Effect)) Fail("there is no effect {}", sourceName);
 
@@ -32,7 +33,14 @@ BaseEffect& EffectManager::Create(const std::string& sourceName, const std::stri
 
 bool EffectManager::GetInActive(const std::string& key, SceneObject& ngo) {
     std::vector<Ref<SceneObject>>& holders = effectPoolDic[key];
-    const auto idle = std::ranges::find_if(holders, [](const Ref<SceneObject>& holder) { return holder && !holder->IsActive() && holder->ChildCount() > 0; });
+    if (!ResourceManager::Instance().GetResource(key, ResourceType::Effect)) {
+        for (const Ref<SceneObject>& holder : std::exchange(holders, {})) {
+            if (holder) holder->Destroy();
+        }
+    }
+    const auto idle = std::ranges::find_if(holders, [](const Ref<SceneObject>& holder) {
+        return holder && !holder->IsActive() && holder->ChildCount() > 0;
+    });
     if (idle == holders.end()) return false;
     (*idle)->Child(0).SetParent(&ngo);
     (*idle)->Destroy();

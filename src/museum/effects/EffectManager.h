@@ -17,7 +17,8 @@ public:
 
     /// The effect is stopped: the caller sets its remaining parameters and plays it.
     BaseEffect& Create(const std::string& sourceName, const std::string& aniName, bool loop, float lifeTime);
-    /// Moves the effect of a switched-off holder under `ngo`, if there is one.
+    /// Moves the effect of a switched-off holder under `ngo`, if there is one. A template that is gone takes its
+    /// holders with it.
     bool GetInActive(const std::string& key, SceneObject& ngo);
     static BaseEffect& AddScript(SceneObject& go);
     /// Takes a holder. False when it is none of this manager's.

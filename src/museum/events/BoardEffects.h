@@ -52,3 +52,9 @@ public:
     using EventEffect::EventEffect;
     void EnterEventEffect() override;
 };
+
+// The museum's twins.
+using AddViewEffects = AddViewEffect;
+using AIDiceMoveEffects = AIDiceMoveEffect;
+using PowerReduceByNumerEffectss = PowerReduceByNumerEffect;
+using PowerReduceByPercentEffects = PowerReduceByPercentEffect;

@@ -14,3 +14,6 @@ public:
 protected:
     int value;
 };
+
+/// The museum's rewards go by the plural of the expedition's names. Those that act alike are the same class.
+using EventEffects = EventEffect;

@@ -72,3 +72,7 @@ private:
     const ItemConfigData& data;
     RewardRunner& runner;
 };
+
+// The museum's other twins.
+using AddExpEffects = AddExpEffect;
+using GetGoodss = GetGoods;

@@ -36,6 +36,10 @@ BuildingManager::~BuildingManager() = default;
 
 void BuildingManager::Init() {
     buildingList.clear();
+    InitBuildingState();
+}
+
+void BuildingManager::InitBuildingState() {
     for (ShowTableData& record : TreasureManager::Instance().GetShowTableDataList()) {
         auto& item = StandOf(record).Get<BuildingItem>();
         item.Init(record);
@@ -47,8 +51,11 @@ void BuildingManager::ReleaseS() {
     buildingList.clear();
 }
 
-void BuildingManager::AddBuildingToStand(int standId, TreasureData& storeData, const TreasureUpGradeConfigData& configData, int CoinCounts, int FulenceCounts) {
-    const auto item = std::ranges::find_if(buildingList, [standId](const auto& stand) { return stand->exhibitionId == standId; });
+void BuildingManager::AddBuildingToStand(int standId, TreasureData& storeData,
+                                         const TreasureUpGradeConfigData& configData, int CoinCounts,
+                                         int FulenceCounts) {
+    const auto item =
+        std::ranges::find_if(buildingList, [standId](const auto& stand) { return stand->exhibitionId == standId; });
     if (item != buildingList.end()) (*item)->UpdateBuilding(storeData, configData, CoinCounts, FulenceCounts);
 }
 
@@ -59,7 +66,8 @@ void BuildingManager::UpDataBuildingTable(int level) {
 Vec3 BuildingManager::IsShowNoneTable() {
     standid = 0;
     const std::vector<ShowTableData>& records = TreasureManager::Instance().GetShowTableDataList();
-    const auto empty = std::ranges::find_if(records, [](const ShowTableData& record) { return record.Unlock == 1 && record.TreasureID == 0; });
+    const auto empty = std::ranges::find_if(
+        records, [](const ShowTableData& record) { return record.Unlock == 1 && record.TreasureID == 0; });
     if (empty == records.end()) return Vec3{0};
 
     const Vec2 point = Camera::Main().WorldToScreen(StandOf(*empty).Child(kPointer).Position());
@@ -70,7 +78,8 @@ Vec3 BuildingManager::IsShowNoneTable() {
 
 bool BuildingManager::IsCanFangZhiTreasure() const {
     return std::ranges::any_of(TreasureManager::Instance().GetTreasureDataList(), [this](const TreasureData& exhibit) {
-        return exhibit.IsHave == 1 && exhibit.TreasureState == 0 && (exhibit.ShowTableID == standid || exhibit.ShowTableID == 0);
+        return exhibit.IsHave == 1 && exhibit.TreasureState == 0 &&
+               (exhibit.ShowTableID == standid || exhibit.ShowTableID == 0);
     });
 }
 

@@ -36,5 +36,7 @@ public:
     int standid = 0;
 
 private:
+    void InitBuildingState();
+
     std::vector<Ref<BuildingItem>> buildingList;
 };

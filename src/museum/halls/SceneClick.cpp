@@ -3,6 +3,7 @@
 #include "config/ConfigDataManager.h"
 #include "config/MuseumTables.h"
 #include "engine/core/Error.h"
+#include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 #include "framework/resources/ResourceManager.h"
 #include "museum/scene/GameManager.h"
@@ -13,9 +14,14 @@ constexpr float kPercentPerEggProb = 50;
 
 }  // namespace
 
+void SceneClick::Describe(Bindings<SceneClick>& bind) {
+    bind.Field("standIn", &SceneClick::standIn);
+}
+
 void SceneClick::OnStart() {
     Init();
-    ConfigData = Table<EggConfigDatabase>().Find([this](const EggConfigData& row) { return row.EggRes == Object().name; });
+    ConfigData =
+        Table<EggConfigDatabase>().Find([this](const EggConfigData& row) { return row.EggRes == Object().name; });
     if (!ConfigData) Fail("{} has no row for {}", EggConfigDatabase::DATA_PATH, Object().name);
 }
 
@@ -35,7 +41,10 @@ void SceneClick::CreateEft() {
 
 void SceneClick::CreateClickStar() {
     waiteCd = true;
-    if (SceneObject* eftPos = Object().TryFind("effectPos")) {
+    if (standIn) {
+        standIn->CreateClickStar();
+        clickEtf = standIn->clickEtf;
+    } else if (SceneObject* eftPos = Object().TryFind("effectPos")) {
         clickEtf = ResourceManager::Instance().GetResourceInstantiate("clickstar", eftPos, ResourceType::Effect);
     }
 }

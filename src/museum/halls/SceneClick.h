@@ -9,6 +9,8 @@ struct EggConfigData;
 /// as its row in the Egg table.
 class SceneClick final : public AnimatedActor {
 public:
+    static void Describe(Bindings<SceneClick>& bind);
+
     void OnStart() override;
     void OnFrame() override;
 
@@ -25,4 +27,6 @@ private:
     float currentTime = 0;
     Ref<SceneObject> clickEtf;
     const EggConfigData* ConfigData = nullptr;
+    /// For a decoration that stays hidden: the one on show in its place, which then gets its star.
+    Ref<SceneClick> standIn;
 };

@@ -1,5 +1,6 @@
 #include "museum/halls/SceneClickCom.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Collider.h"
 #include "framework/resources/AudioManager.h"
@@ -14,6 +15,14 @@ void SceneClickCom::Describe(Bindings<SceneClickCom>& bind) {
 
 void SceneClickCom::OnCreated() {
     Object().Get<Collider>().onRelease.Add(WhileAlive([this] { OnTapped(); }));
+}
+
+void SceneClickCom::OnPointerDown(const PointerEvent&) {
+    Log::Info("a stand was pressed as part of the interface");
+}
+
+void SceneClickCom::OnPointerUp(const PointerEvent&) {
+    Log::Info("a stand was released as part of the interface");
 }
 
 void SceneClickCom::OnTapped() const {

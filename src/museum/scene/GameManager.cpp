@@ -49,7 +49,7 @@ void GameManager::InitConfigData() {
 }
 
 void GameManager::MainUpdate() {
-    if (!isOnUpdate) return;
+    if (!isOnUpdate || !guestsShown) return;
     SortRunning();
     CreateGuestTime += FrameSeconds();
     if (CreateGuestTime < RefreshTime) return;
@@ -59,6 +59,7 @@ void GameManager::MainUpdate() {
 
 void GameManager::Release() {
     isOnUpdate = false;
+    guestsShown = true;
     sortList.clear();
     VisitGuestList.clear();
     visitDataSpotList.clear();
@@ -94,6 +95,7 @@ void GameManager::RemoveGuest(BaseActor& actor) {
 }
 
 void GameManager::ActiveGuests(bool shown) {
+    guestsShown = shown;
     for (const Ref<BaseActor>& guest : guestList) guest->Object().SetActive(shown);
 }
 

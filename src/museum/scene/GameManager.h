@@ -31,7 +31,9 @@ public:
     /// Lets one visitor in if the queue has room: of the kind `id`, or for 0 of one drawn among those owned.
     void CreateGuest(int id);
     void RemoveGuest(BaseActor& actor);
+    /// Hidden visitors stand still, so until they are shown again the door and the queue rest too.
     void ActiveGuests(bool shown);
+    bool AreGuestsShown() const { return guestsShown; }
     const std::vector<Ref<BaseActor>>& GetGuestList() const { return guestList; }
     void SetRefreshTime(float seconds) { RefreshTime = seconds; }
     /// Seconds that a visitor stays at a spot.
@@ -114,4 +116,5 @@ private:
     Ref<SceneObject> mapContainer;
     float CreateGuestTime = 0;
     bool isOnUpdate = false;
+    bool guestsShown = true;
 };

@@ -15,8 +15,10 @@ public:
 
     /// How many times faster than usual a visit passes just now.
     float TotalScale() const { return totalScale; }
+    void SetTotalScale(float scale) { totalScale = scale; }
     /// Whether a window is open.
     bool IsMouseDown() const { return isMouseDown; }
+    void SetIsMouseDown(bool open) { isMouseDown = open; }
 
 private:
     void SetPace(float moveSpeed, float timeScale);

@@ -14,7 +14,9 @@ Vec3 QueueUpCom::GetQueuePosition(int index) const {
 
 void QueueUpCom::QueueUpdate() {
     GameManager& game = GameManager::Instance();
-    BaseActor* head = game.GetFreeVisitSpotState() ? RemoveFromQueueList() : nullptr;
+    // A hidden visitor claims no spot, so a single free one would call the whole line in.
+    if (!game.AreGuestsShown() || !game.GetFreeVisitSpotState()) return;
+    BaseActor* head = RemoveFromQueueList();
     if (!head) return;
     game.SetCurrentQueueNumber(game.CurrentQueueNumber() - 1);
     game.ShowGuestNumber();

@@ -11,15 +11,17 @@ constexpr float kSecondsAtTheDoor = 0.3F;
 
 }  // namespace
 
-QueueUpState::QueueUpState() : FSMState(FSMStateID::QueueUp, kSecondsAtTheDoor), queueCom(GameManager::Instance().GetQueueCom()) {}
+QueueUpState::QueueUpState()
+    : FSMState(FSMStateID::QueueUp, kSecondsAtTheDoor), queueCom(GameManager::Instance().GetQueueCom()) {}
 
 void QueueUpState::Act(BaseActor& actor) {
     currenTime += FrameSeconds();
     if (currenTime < waiTime) return;
+    // It joins before it sets off, or its first steps would lead to the head of the line.
+    queueCom->AddToQueueList(actor);
     AIController& controller = *actor.AiController;
     controller.FindPath(queueCom->GetQueuePosition(actor));
     moveOver = controller.IsReached();
     if (moveOver) actor.PlayAnimation(0, "standb", true);
     controller.FaceDirection();
-    queueCom->AddToQueueList(actor);
 }

@@ -37,7 +37,8 @@ protected:
     /// Has a blank panel open under each of these names.
     void Blank(std::initializer_list<std::string> names) {
         ComponentCatalog::Instance().Add<BlankPanel>();
-        for (const std::string& name : names) assets.files["layouts/UI/" + name + ".xml"] = R"(<Panel component="BlankPanel"/>)";
+        for (const std::string& name : names)
+            assets.files["layouts/UI/" + name + ".xml"] = R"(<Panel component="BlankPanel"/>)";
     }
 
     void TapAt(std::string_view path) {
@@ -46,7 +47,8 @@ protected:
     }
 
     static void Place(int stand, int exhibit) {
-        Stands().AddBuildingToStand(stand, *Treasures().GetTreasureDataByID(exhibit), *Treasures().GetUpGradeTreasureData(exhibit), 7, 8);
+        Stands().AddBuildingToStand(stand, *Treasures().GetTreasureDataByID(exhibit),
+                                    *Treasures().GetUpGradeTreasureData(exhibit), 7, 8);
     }
 };
 
@@ -114,7 +116,8 @@ TEST_F(Halls, OnlyOpenStandsTakeTapsAndOnlyInBuildMode) {
 
 TEST_F(Halls, EquipmentOpensAHallAndItsSpotForGood) {
     const auto look = [] {
-        return std::tuple(Scene("pos_1002/Stand").IsVisible(), Scene("DinosaurWorks").IsVisible(), Scene("spot_1002_8").Get<VisitSpotCom>().IsUnLock);
+        return std::tuple(Scene("pos_1002/Stand").IsVisible(), Scene("DinosaurWorks").IsVisible(),
+                          Scene("spot_1002_8").Get<VisitSpotCom>().IsUnLock);
     };
     EquipUpTo(6);
     game.Step();
@@ -150,6 +153,7 @@ TEST_F(Halls, ClickStarsBeginAtLevelFifteenComeOnceAndHurryNobody) {
     ASSERT_FALSE(hidden.HasStarted());
     EquipUpTo(15);
     EXPECT_TRUE(hidden.IsEffectExsit());
+    EXPECT_TRUE(Scene("Nest/clickstar").IsVisible());
     EXPECT_TRUE(Player().IsUnlockClickEffect());
     EXPECT_TRUE(Scene("spot_1002_7").Get<VisitSpotCom>().IsUnLock);
     EXPECT_FALSE(showsStarWithin(34));
@@ -169,7 +173,9 @@ TEST_F(Halls, ClickStarsBeginAtLevelFifteenComeOnceAndHurryNobody) {
 }
 
 TEST_F(Halls, ABoughtDecorationAppearsInSmokeWhenItsPanelCloses) {
-    const auto puffs = [] { return std::ranges::count(World::Current().ActiveScene().Children(), "YanwuAni", &SceneObject::name); };
+    const auto puffs = [] {
+        return std::ranges::count(World::Current().ActiveScene().Children(), "YanwuAni", &SceneObject::name);
+    };
     Player().SetAdditionalPriceLevel();
     Exhibition().AddCultivateSign(3);
     EXPECT_FALSE(Scene("dengzi").IsVisible());

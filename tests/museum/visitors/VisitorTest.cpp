@@ -3,6 +3,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/navigation/NavGrid.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/CSceneManager.h"
 #include "museum/actors/AIController.h"
@@ -22,7 +23,9 @@ protected:
     static GameManager& Museum() { return GameManager::Instance(); }
     static double Now() { return World::Current().Time().now; }
     static FSMStateID StateOf(const Ref<BaseActor>& guest) { return guest->AiController->CurrentStateID(); }
-    static std::string_view AnimationOf(const Ref<BaseActor>& guest) { return guest->GetAnimationPlayer()->CurrentAnimation(); }
+    static std::string_view AnimationOf(const Ref<BaseActor>& guest) {
+        return guest->GetAnimationPlayer()->CurrentAnimation();
+    }
     static std::string Counter() { return World::Current().Find("QueueNumberText").Get<Text>().GetText(); }
 
     /// Lets one visitor in, and nobody after it.
@@ -57,7 +60,8 @@ protected:
             queueing += StateOf(guest) == FSMStateID::QueueUp;
             const Vec2 feet = guest->Object().Position();
             const Vec2 offsets[] = {{0, 0}, {0.04F, 0.04F}, {-0.04F, 0.04F}, {0.04F, -0.04F}, {-0.04F, -0.04F}};
-            EXPECT_TRUE(std::ranges::any_of(offsets, [&](Vec2 offset) { return NavGrid::Active()->Map().IsWalkable(feet + offset); }))
+            EXPECT_TRUE(std::ranges::any_of(
+                offsets, [&](Vec2 offset) { return NavGrid::Active()->Map().IsWalkable(feet + offset); }))
                 << feet.x << ' ' << feet.y;
         }
         for (const Ref<VisitSpotCom>& spot : Museum().GetVisitSpotsList()) {
@@ -92,8 +96,9 @@ TEST_F(Visitors, AVisitorQueuesAdmiresAnExhibitAndLeaves) {
         return StateOf(guest) == FSMStateID::Leave;
     });
     EXPECT_NEAR(stay, Museum().Waitime(), 0.1);
-    // The exhibit is up and to the right of this spot.
-    EXPECT_THAT(shown, testing::AllOf(testing::IsSubsetOf({"standb", "pzb", "huanhub"}), testing::SizeIs(testing::Ge(2))));
+    // The face point lies to the right of this spot, and a little nearer to the viewer.
+    EXPECT_THAT(shown,
+                testing::AllOf(testing::IsSubsetOf({"standa", "pza", "huanhua"}), testing::SizeIs(testing::Ge(2))));
     EXPECT_TRUE(guest->GetAnimationPlayer()->mirrored);
     EXPECT_TRUE(spot->IsFree);
     EXPECT_THAT(Museum().VisitGuestList, testing::IsEmpty());
@@ -129,6 +134,44 @@ TEST_F(Visitors, TheQueueFillsToItsCapacityAndMovesUpWhenASpotComesFree) {
     EXPECT_EQ(StateOf(line[0]), FSMStateID::VisitStart);
     EXPECT_THAT(Museum().VisitGuestList, testing::IsEmpty()) << "standing in the queue is no arrival at a spot";
     for (std::size_t i = 1; i < line.size(); ++i) expectAt(i, i - 1);
+}
+
+TEST_F(Visitors, ANewcomerMakesForTheEndOfTheLineAndTheLineMovesUpTogether) {
+    TakeEverySpot();
+    Museum().SetMaxQueueNumber(10);
+    Museum().SetRefreshTime(0.7F);
+    RunUntil([&] { return Museum().GetQueueCom().Count() == 10; });
+    const std::vector<Ref<BaseActor>> line = Museum().GetGuestList();
+    game.Wait(0.3F);
+    EXPECT_LT(line.back()->Object().Position().y, Museum().GetDoorList()[0]->Position().y) << "the head is uphill";
+
+    game.Wait(10);
+    Museum().SetVisitSpotState("spot_1001_1", true);
+    RunUntil([&] { return StateOf(line[0]) == FSMStateID::VisitStart; });
+    game.Step();
+    for (const Ref<BaseActor>& guest : line) EXPECT_THAT(AnimationOf(guest), testing::StartsWith("run"));
+}
+
+TEST_F(Visitors, ABubbleFollowsItsVisitorUntilItIsTappedOrTheVisitorLeaves) {
+    const Ref<BaseActor> guest = OnlyVisitor();
+    const SceneObject& bubbles = World::Current().Find("PathMap/NpcSlider");
+    int taps = 0;
+    for (const int face : {1, 2, 3}) {
+        guest->ShowPopUp([&] { taps += 1; }, face);
+        ASSERT_EQ(bubbles.ChildCount(), 1);
+        EXPECT_NE(bubbles.Child(0).Get<Picture>().sprite, nullptr) << face;
+    }
+    RunUntil([&] { return !Museum().VisitGuestList.empty(); });
+    game.Step();
+    EXPECT_LT(Length(bubbles.Child(0).Position() - guest->Object().Position() - Vec3{-0.4F, 0.7F, 0}), 0.001F);
+    game.Tap(bubbles.Child(0));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(bubbles.ChildCount(), 0);
+
+    guest->ShowPopUp([&] { taps += 1; }, 1);
+    Museum().RemoveGuest(*guest);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(bubbles.ChildCount(), 0);
 }
 
 TEST_F(Visitors, ACrowdAtTheDoorIsLimitedByTheListedSpots) {
@@ -185,7 +228,8 @@ TEST_F(Visitors, EveryPlaceThatAVisitorIsSentToIsOnTheFloorAndCanBeReached) {
     }
     for (const auto& [name, place] : places) {
         EXPECT_TRUE(map.IsWalkable(place)) << name;
-        EXPECT_THAT(map.FindWay(Museum().GetDoorList()[0]->Position(), place), testing::Not(testing::IsEmpty())) << name;
+        EXPECT_THAT(map.FindWay(Museum().GetDoorList()[0]->Position(), place), testing::Not(testing::IsEmpty()))
+            << name;
     }
 }
 
@@ -194,7 +238,9 @@ TEST_F(Visitors, AnHourOfCrowdsLeavesNobodyStuckAndNoSpotHeldByNobody) {
     std::map<int, int> firstSeen;
     std::set<std::string> visited;
     for (int second = 0; second < 3600 && !HasFailure(); ++second) {
-        if (second % 100 < 10) game.GetWorld().GetInput().Post({.kind = second % 2 ? InputEvent::Kind::Release : InputEvent::Kind::Press, .point = {375, 420}});
+        if (second % 100 < 10)
+            game.GetWorld().GetInput().Post(
+                {.kind = second % 2 ? InputEvent::Kind::Release : InputEvent::Kind::Press, .point = {375, 420}});
         if (second % 600 == 300 || second % 600 == 320) Museum().ActiveGuests(second % 600 == 320);
         game.Wait(1);
         ExpectOrder();
@@ -229,10 +275,15 @@ TEST(GuestKinds, SharesAreRoundedToWholePercents) {
         float roll;
         std::size_t index;
     };
-    for (const auto& [weights, roll, index] : std::vector<Case>{
-             {{1, 1, 1}, 0.33F, 0}, {{1, 1, 1}, 0.34F, 1}, {{1, 1, 1}, 1, 2}, {{1, 299}, 0, 1},
-             {{1, 199}, 0.009F, 0}, {{1, 7}, 0.127F, 0}, {{0, 0, 0}, 0, 2}}) {
-        EXPECT_EQ(IndexByRoundedShare(weights, roll), index) << testing::PrintToString(weights) << ' ' << roll;
+    for (const auto& [weights, roll, index] : std::vector<Case>{{{1, 1, 1}, 0.33F, 0},
+                                                                {{1, 1, 1}, 0.34F, 1},
+                                                                {{1, 1, 1}, 1, 2},
+                                                                {{1, 299}, 0, 1},
+                                                                {{1, 199}, 0.009F, 0},
+                                                                {{1, 7}, 0.127F, 0},
+                                                                {{0, 0, 0}, 0, 2}}) {
+        EXPECT_EQ(MakerProbabilityValue(AnalysisProbability(weights), roll), index)
+            << testing::PrintToString(weights) << ' ' << roll;
     }
 }
 
