@@ -89,16 +89,21 @@ UIBase* UIManager::GetUI(std::string_view uiName) const {
 }
 
 UIBase* UIManager::GetResUI(std::string_view uiName) const {
-    const auto found = std::ranges::find_if(openUIDic, [uiName](const Ref<UIBase>& ui) { return ui && ui->Name() == uiName; });
+    const auto found =
+        std::ranges::find_if(openUIDic, [uiName](const Ref<UIBase>& ui) { return ui && ui->Name() == uiName; });
     return found != openUIDic.end() ? found->Get() : nullptr;
 }
 
 bool UIManager::IsAllUIOpen() const {
-    return std::ranges::any_of(openUIDic, [](const Ref<UIBase>& ui) { return IsOn(ui, {UI, EVENT, Knapsack, Treasure, TreasureUpGrade, GUIDE}); });
+    return std::ranges::any_of(openUIDic, [](const Ref<UIBase>& ui) {
+        return IsOn(ui, {UI, EVENT, Knapsack, Treasure, TreasureUpGrade, GUIDE});
+    });
 }
 
 bool UIManager::canSceneClick() const {
-    return std::ranges::all_of(openUIDic, [](const Ref<UIBase>& ui) { return !ui || IsOn(ui, {PUBLIC, TIPMSG, SCREEN_BAR, MONEY_BAR, TOP_UI, GUIDE}); });
+    return std::ranges::all_of(openUIDic, [](const Ref<UIBase>& ui) {
+        return !ui || IsOn(ui, {PUBLIC, TIPMSG, SCREEN_BAR, MONEY_BAR, TOP_UI, GUIDE});
+    });
 }
 
 int UIManager::CountPanelObjects() const {
@@ -135,17 +140,22 @@ void UIManager::CloseMoneyBar() const {
     if (UIBase* bar = GetUI(kMoneyBar)) bar->Hide();
 }
 
-void UIManager::DropIcon(const SceneObject& point, ePlayerItem type, int number, double moneyNum, bool isUIPoint, bool textComeUp, float duration) {
+void UIManager::DropIcon(const SceneObject& point, ePlayerItem type, int number, double moneyNum, bool isUIPoint,
+                         bool textComeUp, float duration) {
     const FlyingRewards::Flight flight{type, number, moneyNum, textComeUp, duration};
     Object().GetOrAdd<FlyingRewards>().Drop(flight, point, isUIPoint, GetUI(kMoneyBar));
 }
 
 void UIManager::Release(UIBase& ui) {
     if (GetUI(ui.Name()) == &ui) uiDic.erase(ui.Name());
+    // It lasts to the end of the frame, and a slow frame can bring a second tap on the button that closed it.
+    ui.Hide();
     ui.Object().Destroy();
 }
 
-void UIManager::RegisterUI(std::string_view uiName) const { ResourceManager::Instance().GetResource(uiName, ResourceType::UI); }
+void UIManager::RegisterUI(std::string_view uiName) const {
+    ResourceManager::Instance().GetResource(uiName, ResourceType::UI);
+}
 
 void UIManager::AddUICamera(Canvas& canvas) const {
     if (!uiCamera) return;
@@ -181,7 +191,8 @@ UIBase* UIManager::OpenOn(LayerMenue layer) const {
 }
 
 void UIManager::PutOnLayer(UIBase& ui) {
-    const auto place = std::ranges::find_if(openUIDic, [&ui](const Ref<UIBase>& open) { return IsOn(open, {ui.Layer()}); });
+    const auto place =
+        std::ranges::find_if(openUIDic, [&ui](const Ref<UIBase>& open) { return IsOn(open, {ui.Layer()}); });
     if (place != openUIDic.end()) {
         *place = ui;
     } else {

@@ -36,29 +36,39 @@ void UI_BuildSuccess::Init() {
 }
 
 void UI_BuildSuccess::Enter() {
+    InitComponent();
     const auto* record = param.AtOr<TreasureData*>(0, nullptr);
     const auto* row = param.AtOr<const TreasureUpGradeConfigData*>(1, nullptr);
     if (!record || !row) return;
     if (const auto* buildMode = UIManager::Instance().GetResUI<UI_Building>()) buildMode->HineNoneTable();
 
-    auto& picture = Find<Image>("ExhibitsSprite");
-    picture.SetSprite(ExhibitPicture(*row));
-    picture.SetNativeSize();
+    ExhibitsSprite->SetSprite(ExhibitPicture(*row));
+    ExhibitsSprite->SetNativeSize();
     const TreasureManager& store = TreasureManager::Instance();
-    Find<Text>("NameText").SetText(row->TreasureName);
-    Find<Text>("LevelText").SetText(std::to_string(record->LevelNow));
-    Find<Text>("Income1Text").SetText(fmt::format("{}/s", store.GetCurrentCoinByLevel(*record, *row)));
-    Find<Text>("AddIncomeText1").SetText(std::to_string(store.GetCurrentInfluenceByLevel(*record, *row)));
+    NameText->SetText(row->TreasureName);
+    LevelText->SetText(std::to_string(record->LevelNow));
+    Income1Text->SetText(fmt::format("{}/s", store.GetCurrentCoinByLevel(*record, *row)));
+    AddIncomeText1->SetText(std::to_string(store.GetCurrentInfluenceByLevel(*record, *row)));
     ShowConImg(param.At<int>(2));
     ShowInfulenceImg(param.At<int>(3));
 }
 
 void UI_BuildSuccess::ShowConImg(int code) const {
-    ShowMark(Find("CoinImg"), code);
+    ShowMark(*CoinObj, code);
 }
 
 void UI_BuildSuccess::ShowInfulenceImg(int code) const {
-    ShowMark(Find("InfulenceImg"), code);
+    ShowMark(*InfulenceObj, code);
+}
+
+void UI_BuildSuccess::InitComponent() {
+    ExhibitsSprite = Find<Image>("ExhibitsSprite");
+    NameText = Find<Text>("NameText");
+    LevelText = Find<Text>("LevelText");
+    Income1Text = Find<Text>("Income1Text");
+    AddIncomeText1 = Find<Text>("AddIncomeText1");
+    CoinObj = Find("CoinImg");
+    InfulenceObj = Find("InfulenceImg");
 }
 
 void UI_BuildSuccess::OnClickMask() {

@@ -21,8 +21,6 @@ bool MayGoOn(const TreasureData& exhibit, const ShowTableData& stand) {
 }  // namespace
 
 void UI_ChangeBuilinding::Describe(Bindings<UI_ChangeBuilinding>& bind) {
-    bind.Field("ContentChildOne", &UI_ChangeBuilinding::ContentChildOne);
-    bind.Field("ContentChildTwo", &UI_ChangeBuilinding::ContentChildTwo);
     bind.Handler("CloseBuilding", &UI_ChangeBuilinding::CloseBuilding);
 }
 
@@ -34,6 +32,8 @@ void UI_ChangeBuilinding::Enter() {
     exhibition = param.AtOr<ShowTableData*>(0, nullptr);
     if (!exhibition) return;
     TreasureManager::Instance().CanOnClickExpend = false;
+    InitComponents();
+    Clear();
     InitData();
     PlayPopUpAnimation(Find("BgPanel"));
 }
@@ -45,15 +45,25 @@ void UI_ChangeBuilinding::CloseBuilding() {
 }
 
 void UI_ChangeBuilinding::NewClick() const {
-    if (ContentChildTwo->ChildCount() > 1) ContentChildTwo->Child(1).Get<ExhibitionCardItem>().NewClick();
+    if (exhibition && ContentChildTwo->ChildCount() > 1) ContentChildTwo->Child(1).Get<ExhibitionCardItem>().NewClick();
+}
+
+void UI_ChangeBuilinding::InitComponents() {
+    ContentOne = Find("ContentOne");
+    ContentTwo = Find("ContentTwo");
+    ContentChildOne = Find("ScrollViewOne/Viewport/Content");
+    ContentChildTwo = Find("ScrollViewTwo/Viewport/Content");
+}
+
+void UI_ChangeBuilinding::Clear() {
+    ClearRows(*ContentChildOne);
+    ClearRows(*ContentChildTwo);
 }
 
 void UI_ChangeBuilinding::InitData() {
     const bool occupied = exhibition->TreasureID != 0;
-    Find("ContentOne").SetActive(occupied);
-    Find("ContentTwo").SetActive(!occupied);
-    ClearRows(*ContentChildOne);
-    ClearRows(*ContentChildTwo);
+    ContentOne->SetActive(occupied);
+    ContentTwo->SetActive(!occupied);
     occupied ? ShowOccupied() : ListCandidates(*ContentChildTwo, 0, 0);
 }
 

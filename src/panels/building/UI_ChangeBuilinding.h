@@ -17,12 +17,14 @@ public:
     void NewClick() const;
 
 private:
+    void InitComponents();
+    void Clear();
     void InitData();
     void ShowOccupied();
     void ListCandidates(SceneObject& list, int coins, int influence) const;
 
     const ShowTableData* exhibition = nullptr;
-    /// The lists for an occupied stand and for an empty one.
-    Ref<SceneObject> ContentChildOne;
-    Ref<SceneObject> ContentChildTwo;
+    /// The page for an occupied stand and that for an empty one, and their lists.
+    Ref<SceneObject> ContentOne, ContentTwo;
+    Ref<SceneObject> ContentChildOne, ContentChildTwo;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
+#include "museum/events/EventManager.h"
 #include "panels/events/EventPicture.h"
 
 void EventPanel::Init() {
@@ -10,11 +11,10 @@ void EventPanel::Init() {
 }
 
 void EventPanel::Enter() {
-    if (Attempt([this] { Draw(); })) {
-        PlayPopUpAnimation(Find("BgPanel"));
-    } else {
-        Close();
-    }
+    if (Attempt([this] { Draw(); })) return PlayPopUpAnimation(Find("BgPanel"));
+    // Nobody will accept this event, and while it counts as open a closing panel raises no other.
+    EventManager::Instance().IsOpenEvent = false;
+    Close();
 }
 
 void EventPanel::ShowTexts(const std::string& title, const std::string& content) const {
@@ -36,10 +36,6 @@ void EventPanel::SetCaption(const SceneObject& buttons, int index, const std::st
 
 EventPicture& EventPanel::Illustration() const {
     return Object().Find<EventPicture>("Illustration");
-}
-
-bool EventPanel::IsOpen() const {
-    return UIManager::Instance().GetResUI(Name()) == this;
 }
 
 void EventPanel::Close() const {

@@ -21,7 +21,5 @@ protected:
     static void SetCaption(const SceneObject& buttons, int index, const std::string& caption);
     EventPicture& Illustration() const;
 
-    /// False once it has been closed, though its buttons last to the end of the frame.
-    bool IsOpen() const;
     void Close() const;
 };

@@ -45,7 +45,6 @@ void UI_MakePropEvent::OnQuit() {
 }
 
 void UI_MakePropEvent::OnClickDoubleLefts() {
-    if (!IsOpen()) return;
     PlaySound(Click::kClose);
     Close();
 }

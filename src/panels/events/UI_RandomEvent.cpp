@@ -47,7 +47,6 @@ void UI_RandomEvent::Draw() {
 }
 
 void UI_RandomEvent::Answer(int effectKey) {
-    if (!IsOpen()) return;
     PlaySound(Click::kClose);
     const EffectConfigData* outcome = Table<EffectConfigDatabase>().GetDataByKey(effectKey);
     Close();

@@ -51,10 +51,7 @@ void UI_RandomWaJueEvent::NewGameClick() {
 
 void UI_RandomWaJueEvent::Draw() {
     const auto* outcome = param.AtOr<const EffectConfigData*>(0, nullptr);
-    if (!outcome) {
-        EventManager::Instance().IsOpenEvent = false;
-        Fail("the outcome to be shown has no row");
-    }
+    if (!outcome) Fail("the outcome to be shown has no row");
     eventType = param.At<int>(1);
     EffectInfoList = EventManager::Instance().GetEffectDataByKey(outcome->Key);
 
@@ -65,7 +62,6 @@ void UI_RandomWaJueEvent::Draw() {
 }
 
 void UI_RandomWaJueEvent::Pay(const std::vector<EffectInfo>& rewards) {
-    if (!IsOpen()) return;
     PlaySound(Click::kClose);
     EventManager::Instance().IsOpenEvent = false;
     if (eventType == kMuseumEvent) {

@@ -57,7 +57,7 @@ void BuildingCardItem::JumpToLevel(int id) {
     const ItemConfigData* item = TreasureManager::Instance().GetItemConfigDataByValue(id);
     if (!item) Fail("no item stands for the exhibit {}", id);
     if (item->Way == kOnNoMap || Module<PlayerModule>().GetMapLevel() < item->Way) {
-        return TipManager::Instance().ShowMsg(UI_UpgradeMaterials::kMapClosed);
+        return TipManager::Instance().ShowMsg("当前关卡未开启!");
     }
     UIManager::Instance().CloseUI(LayerMenue::Treasure);
     Module<FigureModule>().OpenStarExplore(item->Way);
@@ -75,7 +75,7 @@ void BuildingCardItem::ShowOwned() {
 }
 
 void BuildingCardItem::ShowUnknown() {
-    nameList->ShowtreasureName(ExhibitNames::kUnknownLabel, "??????");
+    ShowtreasureName(ExhibitNames::kUnknownLabel, "??????");
     ShowFigures("??", "  ??\?/s", "  ???");
     const std::string& map = Table<MapControlConfigDatabase>().Require(configData->ProduceKey).Name;
     ContentObj->Child(0).Get<Text>().SetText(fmt::format("听说在<color=#FFDA2B>{}</color>有该宝物的消息", map));

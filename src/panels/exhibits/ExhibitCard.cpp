@@ -34,6 +34,10 @@ void ExhibitCard::Describe(Bindings<ExhibitCard>& bind) {
     bind.Field("influenceText", &ExhibitCard::influenceText);
 }
 
+void ExhibitCard::ShowtreasureName(int index, const std::string& nametext) const {
+    nameList->ShowtreasureName(index, nametext);
+}
+
 void ExhibitCard::ShowExhibit(TreasureData& record, const TreasureUpGradeConfigData& row) {
     storeData = &record;
     configData = &row;

@@ -16,6 +16,9 @@ class ExhibitCard : public Component {
 public:
     static void Describe(Bindings<ExhibitCard>& bind);
 
+    /// Shows that name label alone.
+    void ShowtreasureName(int index, const std::string& nametext) const;
+
 protected:
     /// Shows the exhibit's picture, name and rarity, and makes it the card's own.
     void ShowExhibit(TreasureData& record, const TreasureUpGradeConfigData& row);
@@ -25,12 +28,12 @@ protected:
     bool IsAtMaximum() const;
 
     Ref<Image> buildingIcon;
-    Ref<ExhibitNames> nameList;
     TreasureData* storeData = nullptr;
     const TreasureUpGradeConfigData* configData = nullptr;
 
 private:
     Ref<Image> qualityBg;
+    Ref<ExhibitNames> nameList;
     Ref<Text> LevelText;
     Ref<Text> peroidText;
     Ref<Text> influenceText;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
-class Text;
 struct TreasureUpGradeConfigData;
 
 /// An exhibit's name in the look of its rarity. Its children are one label for each rarity from 1 to 3 and, on a card

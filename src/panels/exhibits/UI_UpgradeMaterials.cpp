@@ -5,11 +5,9 @@
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/time/TimerManager.h"
-#include "framework/ui/TipManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ListRows.h"
 #include "museum/figures/FigureModule.h"
@@ -17,13 +15,12 @@
 #include "museum/treasure/ExhibitPicture.h"
 #include "museum/treasure/TreasureManager.h"
 #include "panels/exhibits/ExhibitNames.h"
-#include "panels/exhibits/LevelUpCost.h"
 #include "panels/exhibits/UI_UpgradeTreasure.h"
 
 namespace {
 
 constexpr float kLevelUpSeconds = 0.35F;
-constexpr std::string_view kCoinName = "Item_4001";
+constexpr std::string_view CoinName = "Item_4001";
 constexpr std::string_view kShortColor = "#FF0033";
 constexpr std::string_view kHeldColor = "#34e483";
 constexpr std::string_view kPlainColor = "#FFFFFF";
@@ -43,6 +40,7 @@ void FillSlot(const SceneObject& slot, std::string_view icon, std::string_view c
 
 void UI_UpgradeMaterials::Describe(Bindings<UI_UpgradeMaterials>& bind) {
     bind.Handler("OnClickLevelUp", &UI_UpgradeMaterials::OnClickLevelUp);
+    bind.Handler("OnClickGoGet", &UI_UpgradeMaterials::OnClickGoGet);
     bind.Handler("BackTreasureUpGrade", &UI_UpgradeMaterials::BackTreasureUpGrade);
     bind.Handler("BackToUI", &UIBase::BackToUI);
 }
@@ -58,6 +56,7 @@ void UI_UpgradeMaterials::Enter() {
     if (!record || !row) return;
     treasuredata = record;
     treasureUpGradedata = row;
+    InitComponents();
     InitData();
     PlayPopUpAnimation(Find("BgPanel"));
 }
@@ -68,7 +67,7 @@ void UI_UpgradeMaterials::UpTreasureLevel(int breakItemsId, int expendCoinCount)
     IsOnclickRight = false;
     TimerManager::Instance().CreateDelayTimer(kLevelUpSeconds, WhileAlive([this] {
                                                   IsOnclickRight = true;
-                                                  ShowOnlyChild(Find("TeXiao"), -1);
+                                                  ShowOnlyChild(*EffectObj, -1);
                                               }));
 
     TreasureManager& store = TreasureManager::Instance();
@@ -97,33 +96,46 @@ void UI_UpgradeMaterials::BackTreasureUpGrade() {
 
 void UI_UpgradeMaterials::JumpToLevel(int id) {
     PlaySound(Click::kClose);
-    const int map =
-        id == kOnlyGold ? Module<PlayerModule>().GetMapLevel() : Table<ItemConfigDatabase>().Require(id).Way;
-    if (map <= 0) return TipManager::Instance().ShowMsg(kMapClosed);
-    UIManager::Instance().CloseUI(Layer());
-    Module<FigureModule>().OpenStarExplore(map);
+    if (id == kOnlyGold) {
+        UIManager::Instance().CloseUI(Layer());
+        Module<FigureModule>().OpenStarExplore();
+    } else if (const int map = Table<ItemConfigDatabase>().Require(id).Way; map > 0) {
+        UIManager::Instance().CloseUI(Layer());
+        Module<FigureModule>().OpenStarExplore(map);
+    }
+}
+
+void UI_UpgradeMaterials::InitComponents() {
+    TreasureImg = Find<Image>("TreasureImg");
+    NowData = Find("NowData");
+    TransLine = Find("Line");
+    materials = Find("Materials");
+    ButtonContent = Find("ButtonContent");
+    StoreButton = Find("StoreButton");
+    EffectObj = Find("TeXiao");
+    cheers = Find("Cheers");
 }
 
 void UI_UpgradeMaterials::InitData() {
     Find<ExhibitNames>("TreasureName").Show(*treasureUpGradedata);
-    auto& picture = Find<Image>("TreasureImg");
-    picture.SetSprite(ExhibitPicture(*treasureUpGradedata));
-    picture.SetNativeSize();
+    TreasureImg->SetSprite(ExhibitPicture(*treasureUpGradedata));
+    TreasureImg->SetNativeSize();
 
-    const bool canGrow = !IsAtMaximum();
-    ShowOnlyChild(Find("NowData"), canGrow ? 0 : 1);
-    for (const char* name : {"Line", "Materials", "ButtonContent", "StoreButton"}) Find(name).SetActive(canGrow);
+    const bool canGrow = treasuredata->LevelNow < treasureUpGradedata->Max;
+    ShowOnlyChild(*NowData, canGrow ? 0 : 1);
+    for (const Ref<SceneObject>& part : {TransLine, materials, ButtonContent, StoreButton}) part->SetActive(canGrow);
     if (!canGrow) return ShowMaximum();
-    ShowNextLevel();
 
-    const LevelUpCost cost = LevelUpCost::Of(*treasuredata, *treasureUpGradedata);
-    ShowCost(cost);
-    ShowOnlyChild(Find("ButtonContent"), cost.IsAffordable() ? 0 : 1);
+    IsCoinOrMeails(*treasuredata, *treasureUpGradedata);
+    ShowNextLevel();
+    ShowCost();
+    ShowOnlyChild(*ButtonContent, cost.IsAffordable() ? 0 : 1);
     const LevelUpCost::Material* missing = cost.FirstMissing();
-    Find<Button>("GoGetButton").onClick.Set([this, id = missing ? missing->item : kOnlyGold] {
-        // It takes the level-up button's place, and so would get the second tap of a hasty pair.
-        if (IsOnclickRight) JumpToLevel(id);
-    });
+    NeedMaterId = missing ? missing->item : kOnlyGold;
+}
+
+void UI_UpgradeMaterials::IsCoinOrMeails(const TreasureData& record, const TreasureUpGradeConfigData& row) {
+    cost = LevelUpCost::Of(record, row);
 }
 
 void UI_UpgradeMaterials::ShowNextLevel() const {
@@ -145,35 +157,35 @@ void UI_UpgradeMaterials::ShowMaximum() const {
             {std::to_string(store.GetCurrentInfluenceByLevel(*treasuredata, *treasureUpGradedata))});
 }
 
-void UI_UpgradeMaterials::ShowCost(const LevelUpCost& cost) const {
+void UI_UpgradeMaterials::ShowCost() const {
     const int count = static_cast<int>(cost.materials.size());
-    ShowOnlyChild(Find("Materials"), count);
-    const SceneObject& slots = Find("Materials").Child(count);
+    ShowOnlyChild(*materials, count);
+    const SceneObject& slots = materials->Child(count);
     int slot = 0;
     for (const LevelUpCost::Material& material : cost.materials) {
         const std::string icon = fmt::format("Item_{}", Table<ItemConfigDatabase>().Require(material.item).Icon);
         const std::string held = fmt::format("{}/{}", std::min(material.Held(), material.needed), material.needed);
         FillSlot(slots.Child(slot++), icon, material.IsShort() ? kShortColor : kHeldColor, held);
     }
-    FillSlot(slots.Child(slot), kCoinName, cost.IsGoldShort() ? kShortColor : kPlainColor,
+    FillSlot(slots.Child(slot), CoinName, cost.IsGoldShort() ? kShortColor : kPlainColor,
              GameModuleManager::CountToKorM(cost.gold));
 }
 
 void UI_UpgradeMaterials::OnClickLevelUp() {
     // An event on top of this panel may have taken gold since the button was offered.
-    const LevelUpCost cost = LevelUpCost::Of(*treasuredata, *treasureUpGradedata);
     cost.IsAffordable() ? UpTreasureLevel(cost.breakItemId, cost.gold) : InitData();
 }
 
-void UI_UpgradeMaterials::Celebrate(bool isBreak) const {
-    // The flash ends with the pause between two level-ups, while the stars and confetti of "Cheers" play out.
-    for (const char* effects : {"TeXiao", "Cheers"}) {
-        ShowOnlyChild(Find(effects), -1);
-        ShowOnlyChild(Find(effects), isBreak ? 1 : 0);
-    }
-    PlayPopUpAnimation(Find("TreasureImg"));
+void UI_UpgradeMaterials::OnClickGoGet() {
+    // It takes the level-up button's place, and so would get the second tap of a hasty pair.
+    if (IsOnclickRight) JumpToLevel(NeedMaterId);
 }
 
-bool UI_UpgradeMaterials::IsAtMaximum() const {
-    return treasuredata->LevelNow >= treasureUpGradedata->Max;
+void UI_UpgradeMaterials::Celebrate(bool isBreak) const {
+    // The flash ends with the pause between two level-ups, while the stars and confetti play out. Hiding rewinds them.
+    for (const Ref<SceneObject>& effects : {EffectObj, cheers}) {
+        ShowOnlyChild(*effects, -1);
+        ShowOnlyChild(*effects, isBreak ? 1 : 0);
+    }
+    PlayPopUpAnimation(TreasureImg->Object());
 }

@@ -7,7 +7,6 @@
 #include "panels/exhibits/BuildingCardItem.h"
 
 void UI_UpgradeTreasure::Describe(Bindings<UI_UpgradeTreasure>& bind) {
-    bind.Field("Content", &UI_UpgradeTreasure::Content);
     bind.Handler("CloseBtnOnClick", &UI_UpgradeTreasure::CloseBtnOnClick);
 }
 
@@ -17,7 +16,8 @@ void UI_UpgradeTreasure::Init() {
 }
 
 void UI_UpgradeTreasure::Enter() {
-    ClearRows(*Content);
+    InitComponents();
+    Clear();
     InitData();
     PlayPopUpAnimation(Find("BgPanel"));
 }
@@ -29,6 +29,14 @@ void UI_UpgradeTreasure::CloseBtnOnClick() {
 
 void UI_UpgradeTreasure::NewEnter() const {
     Content->Child(1).Get<BuildingCardItem>().NewGameOnClick();
+}
+
+void UI_UpgradeTreasure::InitComponents() {
+    Content = Find("Scroll View/Viewport/Content");
+}
+
+void UI_UpgradeTreasure::Clear() {
+    ClearRows(*Content);
 }
 
 void UI_UpgradeTreasure::InitData() {

@@ -14,6 +14,8 @@ public:
     void NewEnter() const;
 
 private:
+    void InitComponents();
+    void Clear();
     void InitData();
 
     Ref<SceneObject> Content;

@@ -33,6 +33,10 @@ void UI_LvlUpGrade::Describe(Bindings<UI_LvlUpGrade>& bind) {
     bind.Handler("OnClickBtnDouble", &UI_LvlUpGrade::OnClickBtnDouble);
 }
 
+void UI_LvlUpGrade::Init() {
+    SetLayer(LayerMenue::UI);
+}
+
 void UI_LvlUpGrade::Enter() {
     mIsFree = *Tutorial::mIsInGuide;
     const PlayerModule& player = Module<PlayerModule>();

@@ -8,6 +8,7 @@ class Text;
 class UI_LvlUpGrade final : public UIBase {
 public:
     static void Describe(Bindings<UI_LvlUpGrade>& bind);
+    void Init() override;
     void Enter() override;
 
     void OnClickBtnBack();

@@ -54,7 +54,9 @@ private:
     void InitBars();
     void ReleaseBars();
     void PlayDelayAnimation(Rig& inSke, bool isFirst);
-    void showClickEff(const Rig& source);
+    /// Plays a pooled copy of a bar's effect in its place.
+    void PlayClickEffect(const Rig& source);
+    static void showClickEff(Rig& inSke);
 
     static void DescribeMenu(Bindings<UI_Main>& bind);
     void InitMenu();

@@ -62,7 +62,7 @@ void UI_Main::OnClickPriceUp() {
     if (!TryPay(*mPlayerModule, PriceStep(*mPlayerModule))) return;
     const int level = mPlayerModule->SetPriceLevel();
     OnResetPrice(true);
-    showClickEff(*priceBar->clickEffect);
+    PlayClickEffect(*priceBar->clickEffect);
     SDKManager::LogEvent(EventId::UpPrice, std::to_string(level));
 }
 
@@ -71,7 +71,7 @@ void UI_Main::OnClickEquipBar() {
     if (!TryPay(*mPlayerModule, EquipStep(*mPlayerModule))) return;
     const int level = ExhibitionManager::Instance().LevelUp();
     OnResetEquip(true);
-    showClickEff(*equipBar->clickEffect);
+    PlayClickEffect(*equipBar->clickEffect);
     SDKManager::LogEvent(EventId::UpEquip, std::to_string(level));
 }
 
@@ -86,8 +86,12 @@ void UI_Main::PlayDelayAnimation(Rig& inSke, bool isFirst) {
     }));
 }
 
-void UI_Main::showClickEff(const Rig& source) {
+void UI_Main::PlayClickEffect(const Rig& source) {
     Rig& effect = clickEffects.Take(source, *source.Object().Parent()->Parent());
     effect.Object().SetPosition(source.Object().Position());
-    RigPool::Play(effect, "animation2");
+    showClickEff(effect);
+}
+
+void UI_Main::showClickEff(Rig& inSke) {
+    RigPool::Play(inSke, "animation2");
 }

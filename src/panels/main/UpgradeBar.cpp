@@ -15,7 +15,9 @@ namespace {
 
 constexpr int updateLoopCount = 30;
 constexpr float kSliderStepSeconds = 0.01F;
+/// From where a progress counts as full: when it is set at once, and at the end of a fill.
 constexpr float kFull = 0.9999F;
+constexpr float kFilled = 0.99999F;
 
 struct Look {
     const char* spriteSuffix;
@@ -96,5 +98,5 @@ Routine UpgradeBar::updateSlider(float inValue) {
         slider->SetValue(slider->Value() + step);
         co_await Seconds{kSliderStepSeconds};
     }
-    if (inValue > kFull) slider->SetValue(0);
+    if (inValue >= kFilled) slider->SetValue(0);
 }

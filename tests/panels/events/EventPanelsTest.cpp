@@ -1,6 +1,5 @@
 #include "config/ItemTables.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/controls/Button.h"
 #include "framework/ui/TipManager.h"
 #include "museum/events/EventEffectManager.h"
 #include "museum/events/EventManager.h"
@@ -80,9 +79,11 @@ TEST_F(EventPanelsTest, AnExpeditionsAnswerIsTalliedAndPaidOnceHoweverOftenItIsE
     Events().GetPropEvent(5081);
     EXPECT_THAT(Rows(), ElementsAre("谷纹玉璧 <color=#2AFF00>+1</color>", "软毛刷 <color=#2AFF00>+2</color>"));
 
-    const Button& accept = game.Find("UI_RandomWaJueEvent/Accept").Get<Button>();
-    accept.onClick();
-    accept.onClick();
+    // A slow frame brings both taps at once, before the closed panel is gone.
+    game.Wait(0.3F);
+    const Vec2 accept = Screen::Flip(Screen::TapPointOf(game.Find("UI_RandomWaJueEvent/Accept")));
+    using enum InputEvent::Kind;
+    for (const auto kind : {Press, Release, Press, Release}) game.GetWorld().GetInput().Post({kind, accept});
     game.Wait(0.3F);
     EXPECT_THAT(EventEffectManager::Instance().GetGoodsFromResultGoodsList(), ElementsAre(std::pair(3001, 2)));
     EXPECT_EQ(Player().getAchieveCountByType(eAchieveType::RandomExplore_N), 1);
@@ -115,9 +116,11 @@ TEST_F(EventPanelsTest, APanelThatCannotBeDrawnClosesItself) {
     EXPECT_ERROR_LOGGED("outcome to be shown has no row");
     EXPECT_FALSE(Panels().IsAllUIOpen());
 
-    Events().GetRandomEventByKey(502);
+    Events().GetRandomEventByKey(101);
+    game.Wait(1.5F);
     EXPECT_ERROR_LOGGED("event to be asked has no row");
     EXPECT_FALSE(Panels().IsAllUIOpen());
+    EXPECT_FALSE(Events().IsOpenEvent);
 }
 
 TEST_F(EventPanelsTest, EveryEventAndOutcomeFitsItsPanel) {

@@ -16,6 +16,7 @@ constexpr int kCauldron = 99001;
 constexpr int kBrush = 3001;
 constexpr int kLacquer = 3002;
 constexpr int kPlaster = 3003;
+constexpr int kOnNoMap = 4002;
 /// Level 10 takes three brushes and two pots of lacquer.
 constexpr int kBeforeTwoMaterials = 9;
 /// Level 20 also takes plaster, which comes from map 2.
@@ -193,6 +194,7 @@ TEST_F(ExhibitPanelsTest, GoingToFindLeadsToTheFirstMissingMaterialOrForGoldToTh
     for (const auto& [level, brushes, map] : cases) {
         Prepare(level, -1, brushes, 4);
         OpenLevelUp();
+        Panels().GetUI<UI_UpgradeMaterials>()->JumpToLevel(kOnNoMap);  // leaves the panel as it is
         game.Tap("GoGetButton");
         EXPECT_FALSE(game.IsVisible("UI_UpgradeMaterials"));
         EXPECT_TRUE(game.IsVisible("UI_StartExplore"));
