@@ -163,7 +163,11 @@ TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGo
     EXPECT_TRUE(Eventually([&] { return shows(rehearsal.after); })) << game->Errors();
 
     EXPECT_FAILS_WITH(FolderLock(home->Path() / "three-halls"), "already running");
+    // Left alone, the game writes this file again only when it quits.
+    const std::filesystem::path figures = home->Path() / "three-halls/FigureData.data";
+    ASSERT_TRUE(remove(figures));
     EXPECT_EQ(game->Terminate(), 0) << game->Errors();
+    EXPECT_TRUE(exists(figures));
     EXPECT_THAT(game->Errors(), HasSubstr("playing in silence"));
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr(" error: ")));
 }
