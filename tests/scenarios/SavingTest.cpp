@@ -27,6 +27,21 @@ PlayerModule& Player() {
     return Module<PlayerModule>();
 }
 
+TEST(Saving, ASaveMadeWithOtherTablesGainsTheMissingRowsAndKeepsItsOwn) {
+    const TempFolder folder;
+    std::filesystem::copy(TestData("saves/played"), folder.Path());
+    Playtest game({.dataFolder = folder.Path()});
+    game.Run("until UI_Main\nwait 30");
+
+    TreasureManager& store = TreasureManager::Instance();
+    EXPECT_EQ(Player().AccountLvl(), 12);
+    EXPECT_EQ(store.GetTreasureDataByID(1)->LevelNow, 17);
+    EXPECT_EQ(store.GetShowTableDataByID(1)->TreasureID, 0) << "an exhibit without a row cannot stay on show";
+    EXPECT_EQ(store.GetTreasureDataByID(99001)->IsHave, 1);
+    store.AddKnapsackProp(3001, 2, true);
+    EXPECT_EQ(store.GetKnapsackPropNymber(3001), 2);
+}
+
 TEST(Saving, ARestartFindsEverythingAsItWasLeftAndANewDayClearsOnlyTheTasks) {
     Playtest game;
     game.Wait(1);

@@ -68,6 +68,27 @@ KnapsackData NewKnapsack() {
     return knapsack;
 }
 
+/// A save knows nothing of rows that the tables gained after it was made. Tells whether there were any.
+template <class Record>
+bool AddMissing(std::vector<Record>& records, const std::vector<Record>& fresh) {
+    const size_t known = records.size();
+    for (const Record& record : fresh) {
+        if (std::ranges::count(records, record.ID, &Record::ID) == 0) records.push_back(record);
+    }
+    return records.size() > known;
+}
+
+/// An exhibit that the tables do not have can be neither shown nor paid for, so it goes into store. Its record stays.
+void StoreUnknownExhibits(BuildingsStoreData& buildings) {
+    const auto isUnknown = [](int id) { return !Table<TreasureUpGradeConfigDatabase>().GetDataByKey(id); };
+    for (ShowTableData& stand : buildings.showTableDataList) {
+        if (isUnknown(stand.TreasureID)) stand.TreasureID = 0;
+    }
+    for (TreasureData& exhibit : buildings.treasureDataList) {
+        if (isUnknown(exhibit.ID)) exhibit.TreasureState = 0;
+    }
+}
+
 }  // namespace
 
 void TreasureManager::Init() {
@@ -159,13 +180,18 @@ void TreasureManager::AddAllGolds() {
 
 void TreasureManager::ReadLocalData() {
     auto stored = ConfigManager::Instance().ReadFile<BuildingsStoreData>(BuildingsStoreData::kFileName);
-    buildingData = stored ? std::move(*stored) : NewBuildings();
-    if (!stored) SaveData();
+    buildingData = std::move(stored).value_or(BuildingsStoreData{});
+    const BuildingsStoreData fresh = NewBuildings();
+    const bool newStands = AddMissing(buildingData.showTableDataList, fresh.showTableDataList);
+    const bool newExhibits = AddMissing(buildingData.treasureDataList, fresh.treasureDataList);
+    StoreUnknownExhibits(buildingData);
+    if (newStands || newExhibits) SaveData();
 }
 
 void TreasureManager::ReadKnapsackData() {
     auto stored = ConfigManager::Instance().ReadFile<KnapsackData>(KnapsackData::kFileName);
-    knapsackData = stored ? std::move(*stored) : NewKnapsack();
+    knapsackData = std::move(stored).value_or(KnapsackData{});
+    AddMissing(knapsackData.PropDataList, NewKnapsack().PropDataList);
     SaveKnapsackData();
 }
 

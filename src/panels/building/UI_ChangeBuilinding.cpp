@@ -79,9 +79,9 @@ void UI_ChangeBuilinding::ShowOccupied() {
 
 void UI_ChangeBuilinding::ListCandidates(SceneObject& list, int coins, int influence) const {
     for (TreasureData& record : TreasureManager::Instance().GetTreasureDataList()) {
-        if (!MayGoOn(record, *exhibition)) continue;
-        const TreasureUpGradeConfigData& row = Table<TreasureUpGradeConfigDatabase>().Require(record.ID);
-        AddRow(list).Get<ExhibitionCardItem>().InitConfigData(record, row, exhibition->ID, coins, influence);
+        const TreasureUpGradeConfigData* row = TreasureManager::Instance().GetUpGradeTreasureData(record.ID);
+        if (!row || !MayGoOn(record, *exhibition)) continue;
+        AddRow(list).Get<ExhibitionCardItem>().InitConfigData(record, *row, exhibition->ID, coins, influence);
     }
     list.FirstAbove<ScrollView>()->SetNormalisedPosition(0);
     Find("NothingInStore").SetActive(list.ChildCount() == 1);
