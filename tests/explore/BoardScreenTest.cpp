@@ -1,5 +1,4 @@
 #include "engine/animation/Rig.h"
-#include "engine/fog/FogOfWar.h"
 #include "engine/ui/Image.h"
 #include "explore/BoardTest.h"
 #include "support/Tips.h"
@@ -12,16 +11,7 @@ constexpr int kSearchlight = 1001;
 constexpr int kRemoteDice = 1002;
 constexpr int kChickenLeg = 1003;
 
-class BoardScreen : public BoardTest {
-protected:
-    static void Stock(int item, int count) {
-        Treasures().AddKnapsackProp(item, count - Treasures().GetKnapsackPropNymber(item), true);
-    }
-
-    static bool IsClear(int x) {
-        return Board().Object().Get<FogOfWar>().ThicknessAt(Cell(x).Object().Position()) == 0;
-    }
-};
+using BoardScreen = BoardTest;
 
 TEST_F(BoardScreen, ThePawnWalksTheNumberThatTheDieShows) {
     SetOffOn("S" + std::string(20, '>') + "E");

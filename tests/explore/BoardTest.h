@@ -4,6 +4,7 @@
 
 #include "config/ExpeditionTables.h"
 #include "engine/animation/Tweens.h"
+#include "engine/fog/FogOfWar.h"
 #include "engine/scene/Routines.h"
 #include "engine/ui/controls/Button.h"
 #include "explore/board/GridItem.h"
@@ -51,6 +52,14 @@ protected:
     static GridPoint PawnCell() { return Board().Player().gridData->Point(); }
     static float Power() { return Module<MapModule>().CurrentPowerNumber; }
     static void PutPoint(int x, int key) { Cell(x).SetGridTriggerBox(MapManager::Instance().GetMapPointTrigger(key)); }
+
+    static void Stock(int item, int count) {
+        Treasures().AddKnapsackProp(item, count - Treasures().GetKnapsackPropNymber(item), true);
+    }
+
+    static bool IsClear(int x) {
+        return Board().Object().Get<FogOfWar>().ThicknessAt(Cell(x).Object().Position()) == 0;
+    }
 
     bool DieWorks() const { return game.Find("ShaiziButton").Get<Button>().IsInteractable(); }
     std::vector<SceneObject*> Arrows() const {

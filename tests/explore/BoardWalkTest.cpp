@@ -127,4 +127,19 @@ TEST_F(BoardWalk, ARewardsWalkWaitsForTheTurnUnderWayAndForItsOutcome) {
     EXPECT_EQ(Power(), 80);
 }
 
+TEST_F(BoardWalk, AThrowThatLandsWhileTheResultsShowWaitsForTheRefill) {
+    SetOffOn("S>>>>>>>>E", "", 100);
+    Module<MapModule>().CurrentPowerNumber = 4;
+    game.Tap("ShaiziButton");
+    Seam<BoardControl>::Get().StartMove(1);
+    game.Wait(4);
+    EXPECT_EQ(PawnCell(), GridPoint(1, 0));
+    EXPECT_EQ(Player().getTaskCountByType(eTaskType::Expedition_N), 1);
+
+    game.Tap("addPowerButton");
+    game.Tap("SureButton");
+    AwaitPlayer();
+    EXPECT_GT(PawnCell().x, 1);
+}
+
 }  // namespace

@@ -55,6 +55,20 @@ protected:
         }
     }
 
+    void UseRemoteDice(int steps) {
+        Press("MoveStepButton");
+        Press(fmt::format("Button ({})", steps));
+        AwaitPlayer();
+    }
+
+    /// Takes the outcome on show, and lets its rewards and any walk among them run.
+    void Accept(std::string_view title) {
+        game.Wait(0.3F);
+        EXPECT_EQ(EventManager::Instance().Effectdata->EffectTitle, title);
+        Press("Accept");
+        AwaitPlayer();
+    }
+
     void Refill() {
         Press("addPowerButton");
         Press("SureButton");
@@ -102,6 +116,50 @@ TEST_F(Expedition, LeadsFromTheMainScreenToTheEndOfABoardAndHomeWithTheWinnings)
     EXPECT_TRUE(game.IsVisible("UI_Main"));
     Restart();
     for (const auto& [id, amount] : won) EXPECT_EQ(Treasures().GetKnapsackPropNymber(id), before[id] + amount) << id;
+}
+
+TEST_F(Expedition, ATourMeetsEveryKindOfPointAForkAndDoorsAndUsesTheItemsThatItFinds) {
+    UseBoard("........x............./S>>>>>>>+>A>A>B.B>>>>E");
+    const MapPointConfigData points[] = {{.EventIcon = "PointDiamonds", .EventType = 0, .DesText = {6102}},
+                                         {.EventType = 1, .JudgeValue = {1}, .WinText = {6103}},
+                                         {.EventType = 2, .JudgeValue = {999}, .LoseText = {6109}},
+                                         {.EventType = 3, .DesText = {5002}},
+                                         {.EventType = 4, .DesText = {503}}};
+    for (const auto& [item, count] : {std::pair{1001, 0}, {1002, 8}, {1003, 0}}) Stock(item, count);
+    Depart();
+    for (int x = 1; const MapPointConfigData& point : points) Cell(x++).SetGridTriggerBox(&point);
+
+    for (const char* outcome : {"竹节里的光", "击退山贼", "倒挂竹梢", "前人的补给"}) {
+        UseRemoteDice(1);
+        Accept(outcome);
+    }
+    EXPECT_EQ(Player().Diamond(), 4);
+    EXPECT_EQ(game.TextOf("PowerTxt"), "124 / 152") << "four steps and the trap";
+    Press("PowerAddButton");
+    EXPECT_EQ(game.TextOf("PowerTxt"), "132 / 152");
+    EXPECT_FALSE(IsClear(7));
+    Press("RadiusButton");
+    EXPECT_TRUE(IsClear(7));
+
+    UseRemoteDice(1);
+    game.Wait(0.3F);
+    Press("Answer1");
+    Accept("一口气过桥");
+    EXPECT_EQ(PawnCell(), GridPoint(8, 0)) << "the reward's four steps stop at the fork";
+    Press("3_1_0");
+    AwaitPlayer();
+    UseRemoteDice(4);
+    EXPECT_EQ(PawnCell(), GridPoint(13, 0)) << "both doors of the first pair are walked through";
+    UseRemoteDice(1);
+    EXPECT_EQ(PawnCell(), GridPoint(16, 0));
+
+    Press("InfoButton");
+    const auto winnings = ElementsAre("结实麻绳2", "探照灯1", "遥控骰子1", "鸡腿1");
+    EXPECT_THAT(Listed("UI_ExploreDetails"), winnings);
+    Press("CloseButton");
+    UseRemoteDice(6);
+    EXPECT_TRUE(game.IsVisible("Win"));
+    EXPECT_THAT(Listed("UI_ExploreOver"), winnings);
 }
 
 TEST_F(Expedition, GoesOnAfterAFreeRefillAndCountsEveryResult) {

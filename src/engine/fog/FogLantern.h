@@ -12,7 +12,6 @@ public:
 
     void OnAfterFrame() override;
 
-    float Radius() const { return radius; }
     /// Takes effect at once.
     void SetRadius(float value);
 

@@ -16,7 +16,8 @@ class GridItem;
 /// The board of the expedition under way: its cells, its points and the pawn that walks over them.
 ///
 /// A turn is a chain of completions. It lasts from the first step until the walk, and the sign or door passage that it
-/// ended in, are over; the die is disabled throughout, and a move asked for meanwhile waits its turn.
+/// ended in, are over; the die is disabled throughout. A move asked for meanwhile, or while the turn's outcome is still
+/// unanswered, waits.
 class MapBehaviour final : public Component {
 public:
     using Action = std::function<void()>;
@@ -63,21 +64,27 @@ private:
 
     bool IsTurnOver() const { return walk == WalkState::Standing && shows == 0; }
     void TakeTurn(Action move);
-    void BeginTurn(const Action& move);
+    void BeginNextTurn();
     void EndWalk();
+    /// Ends the walk, with an error, on a cell that breaks the board's rules.
+    void Strand(std::string_view why);
     void ReturnDie();
     /// Keeps the turn going until the action that it returns has been called.
     Action HoldTurn(Action callback);
 
-    /// Takes the next step as the pawn's cell has it.
-    void WalkOn(int moveStep);
+    /// Takes the next step as a cell of that kind has it.
+    void WalkOn(GridType kind, int moveStep);
+    void GateAwayMove(int moveStep);
     void StartPointMove(int moveStep);
     void ForwardMove(int moveStep);
     void BackWardMove(int moveStep);
-    void OfferExits(int moveStep);
+    /// Offers a fork's exits and waits for the answer.
+    void CornerMove(const GridData& gridData, int moveStep);
     DirType GetMoveNextDirIndex(const GridData& gridData) const;
-    void Move(DirType dirType, int moveStep);
-    void AfterMove(const GridData& reached, int stepsLeft);
+    /// One step, once its direction is known: `Move` shows it and `EndStep` settles it.
+    void AfterMove(DirType dirType, int moveStep);
+    void Move(DirType type, Action completion);
+    void EndStep(const GridData& reached, int stepsLeft);
     bool PayForStep();
     void EndMove();
     void GateWayMove();

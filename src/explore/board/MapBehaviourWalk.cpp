@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "explore/board/GridItem.h"
@@ -22,10 +24,10 @@ void OpenResults(bool failed) {
     UIManager::Instance().OpenUI("UI_ExploreOver", {failed});
 }
 
-GridType ActsAs(const GridItem& cell) {
-    const auto* door = cell.Object().TryGet<GateAwayItem>();
-    if (!door) return cell.data.gridType;
-    return door->functionType == GridType::START_POINT_TOMOVE ? GridType::START_POINT : door->functionType;
+/// A walk under one of these panels could replace it before the player has answered.
+bool IsAnswerAwaited() {
+    constexpr std::array kPanels{"UI_RandomEvent", "UI_RandomWaJueEvent", "UI_ExploreOver"};
+    return std::ranges::any_of(kPanels, [](const char* name) { return UIManager::Instance().GetResUI(name); });
 }
 
 void ReportStranded(const GridData& cell, std::string_view why) {
@@ -34,23 +36,19 @@ void ReportStranded(const GridData& cell, std::string_view why) {
 
 }  // namespace
 
-// A waiting move also lets the outcome or the results of the turn before be answered first.
 void MapBehaviour::OnFrame() {
-    if (waitingMoves.empty() || !IsTurnOver() || UIManager::Instance().IsAllUIOpen()) return;
-    const Action move = std::move(waitingMoves.front());
-    waitingMoves.pop_front();
-    BeginTurn(move);
+    BeginNextTurn();
 }
 
 void MapBehaviour::StartMove(int step) {
-    if (step > 0) TakeTurn([this, step] { WalkOn(step); });
+    if (step > 0) TakeTurn([this, step] { WalkOn(player->gridData->gridType, step); });
 }
 
 void MapBehaviour::CornerMove(DirType dirType, int moveStep, MoveType moveType) {
     if (walk != WalkState::AtFork) return;
     walk = WalkState::Stepping;
     player->moveType = moveType;
-    Move(dirType, moveStep);
+    AfterMove(dirType, moveStep);
 }
 
 void MapBehaviour::EventEffectBackMove(int moveStep) {
@@ -65,19 +63,27 @@ void MapBehaviour::EventEffectBackToStartPoint() {
 }
 
 void MapBehaviour::TakeTurn(Action move) {
-    if (IsTurnOver() && waitingMoves.empty()) return BeginTurn(move);
+    Send(GameEvent::SET_DICE_STATE, {true});
     waitingMoves.push_back(std::move(move));
+    BeginNextTurn();
 }
 
-void MapBehaviour::BeginTurn(const Action& move) {
+void MapBehaviour::BeginNextTurn() {
+    if (waitingMoves.empty() || !IsTurnOver() || IsAnswerAwaited()) return;
+    const Action move = std::move(waitingMoves.front());
+    waitingMoves.pop_front();
     walk = WalkState::Stepping;
-    Send(GameEvent::SET_DICE_STATE, {true});
     move();
 }
 
 void MapBehaviour::EndWalk() {
     walk = WalkState::Standing;
     ReturnDie();
+}
+
+void MapBehaviour::Strand(std::string_view why) {
+    ReportStranded(*player->gridData, why);
+    EndWalk();
 }
 
 void MapBehaviour::ReturnDie() {
@@ -93,14 +99,22 @@ MapBehaviour::Action MapBehaviour::HoldTurn(Action callback) {
     });
 }
 
-void MapBehaviour::WalkOn(int moveStep) {
-    switch (ActsAs(PlayerCell())) {
+void MapBehaviour::WalkOn(GridType kind, int moveStep) {
+    switch (kind) {
         case GridType::START_POINT: return StartPointMove(moveStep);
         case GridType::MOVE: return ForwardMove(moveStep);
         case GridType::DEAD_POINT: return BackWardMove(moveStep);
-        case GridType::CORNER: return OfferExits(moveStep);
-        default: return Move(DirType::NONE, moveStep);
+        case GridType::CORNER: return CornerMove(*player->gridData, moveStep);
+        case GridType::GATEWAY: return GateAwayMove(moveStep);
+        default: return Strand("no way leads on");
     }
+}
+
+void MapBehaviour::GateAwayMove(int moveStep) {
+    const auto* door = PlayerCell().Object().TryGet<GateAwayItem>();
+    if (!door || door->functionType == GridType::GATEWAY) return Strand("the door cannot be walked through");
+    if (door->functionType == GridType::START_POINT_TOMOVE) return StartPointMove(moveStep);
+    WalkOn(door->functionType, moveStep);
 }
 
 void MapBehaviour::StartPointMove(int moveStep) {
@@ -114,18 +128,18 @@ void MapBehaviour::BackWardMove(int moveStep) {
 }
 
 void MapBehaviour::ForwardMove(int moveStep) {
-    Move(GetMoveNextDirIndex(*player->gridData), moveStep);
+    AfterMove(GetMoveNextDirIndex(*player->gridData), moveStep);
 }
 
-void MapBehaviour::OfferExits(int moveStep) {
+void MapBehaviour::CornerMove(const GridData& gridData, int moveStep) {
     std::vector<DirType> directions;
     std::vector<MoveType> moveTypes;
     for (DirType direction : kDirections) {
-        if (!player->gridData->HasExit(direction)) continue;
+        if (!gridData.HasExit(direction)) continue;
         directions.push_back(direction);
-        moveTypes.push_back(player->gridData->ExitMoveType(direction));
+        moveTypes.push_back(gridData.ExitMoveType(direction));
     }
-    if (directions.empty()) return Move(DirType::NONE, moveStep);
+    if (directions.empty()) return Strand("no way leads on");
     walk = WalkState::AtFork;
     player->moveType = MoveType::FORWARD;
     Send(GameEvent::SHOW_DIRECTION_BUTTON, {directions, moveTypes, moveStep});
@@ -139,24 +153,25 @@ DirType MapBehaviour::GetMoveNextDirIndex(const GridData& gridData) const {
     }
 }
 
-void MapBehaviour::Move(DirType dirType, int moveStep) {
+void MapBehaviour::AfterMove(DirType dirType, int moveStep) {
     const GridPoint goal = GetMoveXY(player->gridData->Point(), dirType);
     const GridData* next = SearchGridByXY(goal.x, goal.y);
-    if (dirType == DirType::NONE || !next) {
-        ReportStranded(*player->gridData, "no way leads on");
-        return EndWalk();
-    }
-    const auto facing = static_cast<PlayerTurnDirectionType>(dirType);
+    if (dirType == DirType::NONE || !next) return Strand("no way leads on");
+    Move(dirType, [this, next, moveStep] { EndStep(*next, moveStep - 1); });
+}
+
+void MapBehaviour::Move(DirType type, Action completion) {
+    const auto facing = static_cast<PlayerTurnDirectionType>(type);
     player->PlayMove(facing);
-    Tween::MoveLocal(player->Object(), {goal, 0}, kStepSeconds)
+    Tween::MoveLocal(player->Object(), {GetMoveXY(player->gridData->Point(), type), 0}, kStepSeconds)
         .SetEase(Ease::Linear)
-        .OnComplete(WhileAlive([this, facing, next, moveStep] {
+        .OnComplete(WhileAlive([this, facing, completion = std::move(completion)] {
             player->PlayStand(facing);
-            AfterMove(*next, moveStep - 1);
+            completion();
         }));
 }
 
-void MapBehaviour::AfterMove(const GridData& reached, int stepsLeft) {
+void MapBehaviour::EndStep(const GridData& reached, int stepsLeft) {
     Send(GameEvent::SHOW_MOVE_STEP, {stepsLeft});
     player->gridData = &reached;
     if (reached.gridType == GridType::END_POINT) {
@@ -167,7 +182,7 @@ void MapBehaviour::AfterMove(const GridData& reached, int stepsLeft) {
         Attempt([] { OpenResults(true); });
         EndWalk();
     } else if (stepsLeft > 0) {
-        WalkOn(stepsLeft);
+        WalkOn(reached.gridType, stepsLeft);
     } else {
         Attempt([this] { EndMove(); });
         EndWalk();

@@ -10,6 +10,7 @@
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/scenes/CSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "museum/Lesson.h"
 #include "museum/figures/FigureModule.h"
@@ -24,6 +25,11 @@ std::string ButtonName(int map) {
 }
 
 }  // namespace
+
+void UI_LevelMapSelects::ReturnFromExpedition() {
+    const Callback<> offerMaps = [] { UIManager::Instance().OpenUI<UI_LevelMapSelects>(); };
+    CSceneManager::Instance().ChangeScene("MainScene", {"LoadingIn", offerMaps});
+}
 
 void UI_LevelMapSelects::Init() {
     SetLayer(LayerMenue::UI);

@@ -5,6 +5,9 @@
 /// Offers the maps that the player has opened. Choosing one opens the expedition's preparation over it.
 class UI_LevelMapSelects final : public UIBase {
 public:
+    /// Leaves the board for the museum, and opens this panel there.
+    static void ReturnFromExpedition();
+
     void Init() override;
     void Enter() override;
     void Release() override;

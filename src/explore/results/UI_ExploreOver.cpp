@@ -5,7 +5,6 @@
 #include "explore/departure/UI_LevelMapSelects.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
-#include "framework/scenes/CSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "museum/player/PlayerModule.h"
 
@@ -52,6 +51,5 @@ void UI_ExploreOver::Refill() {
 
 void UI_ExploreOver::GoHome() {
     PlaySound(Click::kClose);
-    const Callback<> offerMaps = [] { UIManager::Instance().OpenUI<UI_LevelMapSelects>(); };
-    CSceneManager::Instance().ChangeScene("MainScene", {"LoadingIn", offerMaps});
+    UI_LevelMapSelects::ReturnFromExpedition();
 }

@@ -57,8 +57,8 @@ constexpr float kFlightHeight = 10;
 constexpr Vec2 kLandingPoint{0, -200};
 constexpr float kLandingDelay = 0.1F;
 
-int ItemTotal() {
-    return kSearchlight.Count() + kRemoteDice.Count() + kChickenLeg.Count();
+std::array<int, 3> ItemCounts() {
+    return {kSearchlight.Count(), kRemoteDice.Count(), kChickenLeg.Count()};
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ EventTable UI_Explore::CtorEvent() {
 }
 
 void UI_Explore::MainUpdate() {
-    if (shownItemTotal != ItemTotal()) UpdateItemCounts();
+    if (shownCounts != ItemCounts()) UpdateItemCounts();
 }
 
 void UI_Explore::SetUpTop() {
@@ -229,7 +229,7 @@ void UI_Explore::UseChickenLeg() {
 }
 
 void UI_Explore::UpdateItemCounts() {
-    shownItemTotal = ItemTotal();
+    shownCounts = ItemCounts();
     for (const BoardItem& item : {kSearchlight, kRemoteDice, kChickenLeg}) {
         Find<Text>(item.label).SetText(Localised(item.countKey, std::to_string(item.Count())));
     }

@@ -50,7 +50,7 @@ private:
     float radius = 3;
     /// From a throw until the board has been given its number.
     bool throwing = false;
-    int shownItemTotal = 0;
+    std::array<int, 3> shownCounts{};
 
     Ref<SceneObject> dicePointGroup;
     Ref<Image> powerSlider;

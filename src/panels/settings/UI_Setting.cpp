@@ -3,10 +3,9 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
+#include "explore/departure/UI_LevelMapSelects.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/resources/AudioManager.h"
-#include "framework/scenes/CSceneManager.h"
-#include "framework/ui/UIManager.h"
 #include "museum/player/PlayerModule.h"
 #include "panels/settings/SettingSwitch.h"
 
@@ -72,8 +71,7 @@ void UI_Setting::OnClickBtnBack() {
 
 void UI_Setting::QuitOnClick() {
     PlaySound(Click::kClose);
-    const Callback<> chooseMap = [] { UIManager::Instance().OpenUI("UI_LevelMapSelects"); };
-    CSceneManager::Instance().ChangeScene("MainScene", {"LoadingIn", chooseMap});
+    UI_LevelMapSelects::ReturnFromExpedition();
 }
 
 bool UI_Setting::TryFlip(const SettingSwitch& setting, bool on) {
