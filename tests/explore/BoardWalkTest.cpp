@@ -86,6 +86,7 @@ TEST_F(BoardWalk, ADoorIsWalkedThroughButCarriesOffAPawnThatStopsOnIt) {
     game.Wait(1);
     EXPECT_EQ(PawnCell(), GridPoint(0, 2));
     EXPECT_FALSE(DieWorks()) << "the pawn is still spinning out";
+    EXPECT_FALSE(game.Find("MoveStepButton").Get<Button>().IsInteractable());
     AwaitPlayer();
     EXPECT_EQ(PawnSize(), 2);
 
@@ -128,7 +129,7 @@ TEST_F(BoardWalk, ARewardsWalkWaitsForTheTurnUnderWayAndForItsOutcome) {
 }
 
 TEST_F(BoardWalk, AThrowThatLandsWhileTheResultsShowWaitsForTheRefill) {
-    SetOffOn("S>>>>>>>>E", "", 100);
+    SetOffOn("S>>>>>>>>E");
     Module<MapModule>().CurrentPowerNumber = 4;
     game.Tap("ShaiziButton");
     Seam<BoardControl>::Get().StartMove(1);

@@ -66,6 +66,10 @@ TEST_F(Figures, TwoQuickTapsBuyOneStarForExactlyItsPrice) {
     EXPECT_EQ(Card(5).Find<Text>("NameText").GetText(), "阿拓");
     EXPECT_EQ(ShownIn(Card(5).Find("bgXing")), 5);
     EXPECT_EQ(ShownIn(Card(5).Find("xingPanrt")), 2);
+    game.Drag({300, 1000}, {300, 400});
+    game.Wait(1);
+    OpenCard(5);
+    EXPECT_EQ(game.TextOf("Now/Power"), "60") << "the list scrolls to its last card";
     Restart();
     EXPECT_EQ(StarOf(kTuo), 2);
     EXPECT_THAT((std::array{Count(2001), Count(2002), Count(2003)}), Each(0));

@@ -6,6 +6,7 @@
 #include "config/ItemTables.h"
 #include "config/ProgressTables.h"
 #include "engine/core/Strings.h"
+#include "engine/services/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameModuleManager.h"
@@ -38,8 +39,12 @@ void WheelPrize::Grant(const SceneObject& source) const {
     switch (kind) {
         case Kind::Gold: return UIManager::Instance().DropIcon(source, ePlayerItem::Gold, amount);
         case Kind::Diamonds: return UIManager::Instance().DropIcon(source, ePlayerItem::Diamond, amount);
-        case Kind::Item: return TipManager::Instance().ShowMsg(fmt::format("恭喜获得{}个{}", amount, AddItems()));
-        case Kind::Nothing: return TipManager::Instance().ShowMsg("谢谢惠顾");
+        case Kind::Item: {
+            const std::string& name = AddItems();
+            const std::string tip = fmt::format(fmt::runtime(Localised("str_wheel_won_items")), amount, name);
+            return TipManager::Instance().ShowMsg(tip);
+        }
+        case Kind::Nothing: return TipManager::Instance().ShowMsg(Localised("str_wheel_no_luck"));
     }
 }
 
