@@ -74,7 +74,7 @@ TEST_F(BoardScreen, EachItemDoesItsWorkIsSpentAndIsRefusedWhenThereIsNone) {
     }
     EXPECT_FALSE(IsClear(9));
     EXPECT_FALSE(game.IsVisible("DicePointGroup"));
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(kChickenLeg), 0);
+    EXPECT_EQ(Held(kChickenLeg), 0);
 
     Stock(kSearchlight, 1);
     game.Step();

@@ -53,10 +53,6 @@ protected:
     static float Power() { return Module<MapModule>().CurrentPowerNumber; }
     static void PutPoint(int x, int key) { Cell(x).SetGridTriggerBox(MapManager::Instance().GetMapPointTrigger(key)); }
 
-    static void Stock(int item, int count) {
-        Treasures().AddKnapsackProp(item, count - Treasures().GetKnapsackPropNymber(item), true);
-    }
-
     static bool IsClear(int x) {
         return Board().Object().Get<FogOfWar>().ThicknessAt(Cell(x).Object().Position()) == 0;
     }

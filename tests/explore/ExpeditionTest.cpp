@@ -95,7 +95,7 @@ protected:
 TEST_F(Expedition, LeadsFromTheMainScreenToTheEndOfABoardAndHomeWithTheWinnings) {
     std::map<int, int> before;
     for (const ItemConfigData* item : Table<ItemConfigDatabase>().FindAll()) {
-        before[item->ID] = Treasures().GetKnapsackPropNymber(item->ID);
+        before[item->ID] = Held(item->ID);
     }
     Depart();
     EXPECT_EQ(game.TextOf("PowerTxt"), "152 / 152");
@@ -115,7 +115,7 @@ TEST_F(Expedition, LeadsFromTheMainScreenToTheEndOfABoardAndHomeWithTheWinnings)
     Press("UI_LevelMapSelects/CloseMe");
     EXPECT_TRUE(game.IsVisible("UI_Main"));
     Restart();
-    for (const auto& [id, amount] : won) EXPECT_EQ(Treasures().GetKnapsackPropNymber(id), before[id] + amount) << id;
+    for (const auto& [id, amount] : won) EXPECT_EQ(Held(id), before[id] + amount) << id;
 }
 
 TEST_F(Expedition, ATourMeetsEveryKindOfPointAForkAndDoorsAndUsesTheItemsThatItFinds) {

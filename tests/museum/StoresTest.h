@@ -10,6 +10,7 @@
 #include "museum/player/PlayerModule.h"
 #include "museum/save/PlayerStoreData.h"
 #include "museum/treasure/TreasureManager.h"
+#include "support/Backpack.h"
 #include "support/TestWorld.h"
 
 /// A panel that notes the events that the stores send.

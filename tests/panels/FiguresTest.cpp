@@ -15,13 +15,12 @@ protected:
 
     static FigureModule& Explorers() { return Module<FigureModule>(); }
     static int StarOf(int id) { return Explorers().GetFigureStoreDate().characterDic.at(id); }
-    static int Count(int item) { return Treasures().GetKnapsackPropNymber(item); }
 
     /// Leaves the player exactly this gold and these amounts of the materials from 2001 on.
     static void Own(double gold, std::array<int, 6> materials) {
         Player().SetGold(gold);
         for (int item = 2001; const int amount : materials) {
-            Treasures().AddKnapsackProp(item, amount - Count(item), true);
+            Treasures().AddKnapsackProp(item, amount - Held(item), true);
             ++item;
         }
     }
@@ -72,7 +71,7 @@ TEST_F(Figures, TwoQuickTapsBuyOneStarForExactlyItsPrice) {
     EXPECT_EQ(game.TextOf("Now/Power"), "60") << "the list scrolls to its last card";
     Restart();
     EXPECT_EQ(StarOf(kTuo), 2);
-    EXPECT_THAT((std::array{Count(2001), Count(2002), Count(2003)}), Each(0));
+    EXPECT_THAT((std::array{Held(2001), Held(2002), Held(2003)}), Each(0));
 }
 
 TEST_F(Figures, TheTopStarGetsItsOwnViewAndThePlaceAtTheEndAndTheTeamFollows) {
@@ -132,7 +131,7 @@ TEST_F(Figures, GoldThatComesOrGoesWhileThePanelIsOpenIsRespected) {
     game.Wait(kRaiseSeconds);
     EXPECT_EQ(StarOf(kTuo), 1);
     EXPECT_EQ(Player().Gold(), 10000);
-    EXPECT_EQ(Count(2001), 3);
+    EXPECT_EQ(Held(2001), 3);
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ TEST_F(DeveloperKeys, HandOutInfluenceVisitorsItemsAndAnExhibit) {
     for (const int kind : {2001, 3001}) EXPECT_TRUE(Player().isHaveGuestInDic(kind)) << kind;
     EXPECT_EQ(Treasures().GetTreasureDataByID(99004)->IsHave, 1);
 
-    const int materials = Treasures().GetKnapsackPropNymber(2003);
+    const int materials = Held(2003);
     game.Key("B");
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(2003), materials + 10);
+    EXPECT_EQ(Held(2003), materials + 10);
     game.Key("T");
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(2003), materials + 18);
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(5004), 8);
+    EXPECT_EQ(Held(2003), materials + 18);
+    EXPECT_EQ(Held(5004), 8);
 }
 
 TEST_F(DeveloperKeys, ShakeTheCameraAndTakeAPicture) {

@@ -32,12 +32,12 @@ std::vector<std::string> WholeLayouts() {
     return paths;
 }
 
-void ExpectKeysAmong(const LayoutElement& element, const std::set<std::string_view>& keys) {
-    for (const LayoutElement::Attribute& attribute : element.attributes) {
+void ExpectKeysAmong(const WrittenElement& element, const std::set<std::string_view>& keys) {
+    for (const WrittenElement::Attribute& attribute : element.attributes) {
         if (Split(attribute.name, '.').back() != "key") continue;
         EXPECT_TRUE(keys.contains(attribute.value)) << attribute.where << ": no string " << attribute.value;
     }
-    for (const LayoutElement& child : element.children) ExpectKeysAmong(child, keys);
+    for (const WrittenElement& child : element.children) ExpectKeysAmong(child, keys);
 }
 
 using ShippedLayouts = GameTest;

@@ -8,6 +8,7 @@
 #include "museum/treasure/TreasureManager.h"
 #include "panels/gifts/UI_OffLineReward.h"
 #include "playtest/Playtest.h"
+#include "support/Backpack.h"
 #include "support/Playing.h"
 #include "support/Testing.h"
 

@@ -5,7 +5,6 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/ViewModifiers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -81,14 +80,6 @@ Tween Tween::Fade(Drawable& d, float alpha, float seconds) {
     return Towards(d, alpha, seconds, [&d] { return d.color.a; }, [&d](float a) { d.color.a = a; });
 }
 
-Tween Tween::Fade(Opacity& group, float alpha, float seconds) {
-    return Towards(group, alpha, seconds, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; });
-}
-
-Tween Tween::Tint(Drawable& d, Color color, float seconds) {
-    return Towards(d, color, seconds, [&d] { return d.color; }, [&d](Color c) { d.color = c; });
-}
-
 Tween Tween::Number(const Referable& owner, float from, float to, float seconds, std::function<void(float)> apply) {
     return Towards(owner, to, seconds, [from] { return from; }, std::move(apply));
 }
@@ -105,15 +96,10 @@ Tween Tween::Join(const Tween& part) const { return Insert(state ? state->lastAp
 Tween Tween::Insert(float atSeconds, const Tween& part) const {
     if (!state || !part.state) return *this;
     const TweenClock& clock = part.state->clock;
-    const float end = atSeconds + clock.delay + clock.seconds * static_cast<float>(std::max(1, clock.loops));
+    const float end = atSeconds + clock.delay + clock.seconds;
     part.SetDelay(state->clock.delay + atSeconds + clock.delay);
     state->clock.seconds = std::max(state->clock.seconds, end);
     state->parts.push_back(part.state);
-    return *this;
-}
-
-Tween Tween::AppendWait(float seconds) const {
-    if (state) state->clock.seconds += seconds;
     return *this;
 }
 
@@ -131,19 +117,10 @@ Tween Tween::SetDelay(float seconds) const {
     return *this;
 }
 
-Tween Tween::SetLoops(int count, bool yoyo) const {
-    if (!state) return *this;
-    state->clock.loops = count;
-    state->clock.yoyo = yoyo;
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> action) const {
     if (state) state->onComplete = std::move(action);
     return *this;
 }
-
-bool Tween::IsPlaying() const { return state && state->target; }
 
 void Tween::Kill() const {
     if (state) state->End();

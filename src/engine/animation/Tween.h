@@ -3,12 +3,10 @@
 #include <functional>
 
 #include "engine/animation/Ease.h"
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class Drawable;
-class Opacity;
 class SceneObject;
 struct TweenState;
 
@@ -32,8 +30,6 @@ public:
     /// Angles are not wrapped: 720 is two whole turns away from 0.
     static Tween Rotate(SceneObject& object, Vec3 angles, float seconds);
     static Tween Fade(Drawable& drawable, float alpha, float seconds);
-    static Tween Fade(Opacity& group, float alpha, float seconds);
-    static Tween Tint(Drawable& drawable, Color color, float seconds);
     /// Hands each value on the way to `apply`, for as long as `owner` lives.
     static Tween Number(const Referable& owner, float from, float to, float seconds, std::function<void(float)> apply);
 
@@ -43,16 +39,12 @@ public:
     Tween Append(const Tween& part) const;
     Tween Join(const Tween& part) const;
     Tween Insert(float atSeconds, const Tween& part) const;
-    Tween AppendWait(float seconds) const;
 
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
-    /// Plays it `count` times, or for ever with -1; with `yoyo` every second time runs backwards. Not for sequences.
-    Tween SetLoops(int count, bool yoyo = false) const;
     /// The action may use the tween's target freely; anything else that it uses needs `WhileAlive` or a `Ref`.
     Tween OnComplete(std::function<void()> action) const;
 
-    bool IsPlaying() const;
     /// Ends it where it is, without its completion.
     void Kill() const;
     static void KillAll(const Referable& target);

@@ -4,7 +4,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Trail.h"
-#include "engine/animation/Tweener.h"
+#include "engine/animation/Motion.h"
 #include "engine/fog/FogLantern.h"
 #include "engine/fog/FogOfWar.h"
 #include "engine/navigation/NavGrid.h"
@@ -28,8 +28,8 @@ void RegisterEngineComponents(ComponentCatalog& catalog) {
     catalog.Add<Camera, Collider>();
     catalog.Add<FogOfWar, FogLantern>();
     catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
-    catalog.Add<Tweener, Rig, Particles, Trail, Flipbook>();
+    catalog.Add<Motion, Rig, Particles, Trail, Flipbook>();
     catalog.Add<NavGrid, NavArea, PathFinder, PathFollower>();
     catalog.Add<Image, Text, Stack, Grid>();
-    catalog.Add<Button, TapArea, Toggle, ToggleGroup, Slider, TextInput, ScrollView>();
+    catalog.Add<Button, TapArea, Toggle, ToggleSet, Slider, TextInput, ScrollView>();
 }

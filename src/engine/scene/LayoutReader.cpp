@@ -8,15 +8,15 @@
 #include "engine/core/XmlFile.h"
 #include "engine/services/Assets.h"
 
-using Attribute = LayoutElement::Attribute;
+using Attribute = WrittenElement::Attribute;
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
 /// What holds while one file is expanded.
 struct LayoutReader::Scope {
-    const LayoutElement* file = nullptr;
+    const WrittenElement* file = nullptr;
     Parameters parameters;
     /// The children of the `Use` that named this file, until a `Slot` takes them.
-    std::vector<LayoutElement> content;
+    std::vector<WrittenElement> content;
     int depth = 0;
 };
 
@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kDeepestNesting = 24;
 
-LayoutElement FromXml(const XmlFile& file, pugi::xml_node node) {
+WrittenElement FromXml(const XmlFile& file, pugi::xml_node node) {
     if (node.type() != pugi::node_element) file.FailAt(node, "text outside an attribute");
-    LayoutElement element{.tag = node.name(), .where = file.Where(node)};
+    WrittenElement element{.tag = node.name(), .where = file.Where(node)};
     for (const pugi::xml_attribute attribute : node.attributes()) {
         if (element.Find(attribute.name())) file.FailAt(node, fmt::format("{} is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value(), element.where});
@@ -35,15 +35,15 @@ LayoutElement FromXml(const XmlFile& file, pugi::xml_node node) {
     return element;
 }
 
-std::string ValueOr(const LayoutElement& element, std::string_view name, std::string_view fallback) {
+std::string ValueOr(const WrittenElement& element, std::string_view name, std::string_view fallback) {
     const Attribute* attribute = element.Find(name);
     return attribute ? attribute->value : std::string(fallback);
 }
 
-const LayoutElement* Declared(const LayoutElement* file, std::string_view tag, std::string_view name) {
+const WrittenElement* Declared(const WrittenElement* file, std::string_view tag, std::string_view name) {
     if (!file) return nullptr;
     const auto found = std::ranges::find_if(
-        file->children, [&](const LayoutElement& child) { return child.tag == tag && ValueOr(child, "name", "") == name; });
+        file->children, [&](const WrittenElement& child) { return child.tag == tag && ValueOr(child, "name", "") == name; });
     return found != file->children.end() ? &*found : nullptr;
 }
 
@@ -66,8 +66,8 @@ std::string Substitute(const Attribute& attribute, const Parameters& parameters)
 }
 
 /// The element without its children and with its parameters filled in. An attribute that they leave empty is dropped.
-LayoutElement Resolve(const LayoutElement& element, const Parameters& parameters) {
-    LayoutElement resolved{.tag = element.tag, .where = element.where};
+WrittenElement Resolve(const WrittenElement& element, const Parameters& parameters) {
+    WrittenElement resolved{.tag = element.tag, .where = element.where};
     for (const Attribute& attribute : element.attributes) {
         std::string value = Substitute(attribute, parameters);
         if (value.empty() && !attribute.value.empty()) continue;
@@ -76,12 +76,12 @@ LayoutElement Resolve(const LayoutElement& element, const Parameters& parameters
     return resolved;
 }
 
-bool IsLeftOut(const LayoutElement& element, const LayoutElement& resolved) {
+bool IsLeftOut(const WrittenElement& element, const WrittenElement& resolved) {
     const auto holds = [&](std::string_view name) { return ValueOr(resolved, name, "false") != "false"; };
     return (element.Find("if") && !holds("if")) || holds("unless");
 }
 
-int WholeNumber(const LayoutElement& element, std::string_view name, std::string_view fallback) {
+int WholeNumber(const WrittenElement& element, std::string_view name, std::string_view fallback) {
     const std::optional<int> number = ParseNumber<int>(ValueOr(element, name, fallback));
     if (!number) Fail("{}: {} must be a whole number", element.where, name);
     return *number;
@@ -89,12 +89,12 @@ int WholeNumber(const LayoutElement& element, std::string_view name, std::string
 
 }  // namespace
 
-const Attribute* LayoutElement::Find(std::string_view name) const {
+const Attribute* WrittenElement::Find(std::string_view name) const {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     return found != attributes.end() ? &*found : nullptr;
 }
 
-void LayoutElement::Set(const Attribute& attribute) {
+void WrittenElement::Set(const Attribute& attribute) {
     const auto found = std::ranges::find(attributes, attribute.name, &Attribute::name);
     if (found == attributes.end()) {
         attributes.push_back(attribute);
@@ -105,14 +105,14 @@ void LayoutElement::Set(const Attribute& attribute) {
     }
 }
 
-std::optional<LayoutElement> LayoutReader::Read(const std::string& path) {
-    const LayoutElement* file = File(path);
+std::optional<WrittenElement> LayoutReader::Read(const std::string& path) {
+    const WrittenElement* file = File(path);
     if (!file) return std::nullopt;
     Scope scope;
     return ExpandFile(*file, scope);
 }
 
-const LayoutElement* LayoutReader::File(const std::string& path) {
+const WrittenElement* LayoutReader::File(const std::string& path) {
     if (const auto known = files.find(path); known != files.end()) return &known->second;
     const std::string assetPath = "layouts/" + path + ".xml";
     std::optional<std::string> text = assets.TryRead(assetPath);
@@ -121,21 +121,21 @@ const LayoutElement* LayoutReader::File(const std::string& path) {
     return &files.emplace(path, FromXml(file, file.Root())).first->second;
 }
 
-LayoutElement LayoutReader::ExpandFile(const LayoutElement& file, Scope& scope) {
+WrittenElement LayoutReader::ExpandFile(const WrittenElement& file, Scope& scope) {
     scope.file = &file;
-    for (const LayoutElement& child : file.children) {
+    for (const WrittenElement& child : file.children) {
         if (child.tag == "Param") scope.parameters.emplace(ValueOr(child, "name", ""), ValueOr(child, "default", ""));
     }
-    std::vector<LayoutElement> roots;
+    std::vector<WrittenElement> roots;
     Expand(file, scope, roots);
     if (roots.size() != 1) Fail("{}: a layout must have exactly one root object", file.where);
     std::ranges::move(scope.content, std::back_inserter(roots[0].children));
     return std::move(roots[0]);
 }
 
-void LayoutReader::Expand(const LayoutElement& element, Scope& scope, std::vector<LayoutElement>& into) {
+void LayoutReader::Expand(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into) {
     if (element.tag == "Param" || element.tag == "Style") return;
-    const LayoutElement resolved = Resolve(element, scope.parameters);
+    const WrittenElement resolved = Resolve(element, scope.parameters);
     if (IsLeftOut(element, resolved)) return;
     if (element.tag == "Slot") {
         std::ranges::move(scope.content, std::back_inserter(into));
@@ -143,7 +143,7 @@ void LayoutReader::Expand(const LayoutElement& element, Scope& scope, std::vecto
     } else if (element.tag == "Repeat") {
         ExpandRepeat(element, resolved, scope, into);
     } else {
-        LayoutElement result{.tag = element.tag, .where = element.where};
+        WrittenElement result{.tag = element.tag, .where = element.where};
         ApplyStyles(resolved, scope, result, 0);
         std::erase_if(result.attributes, [](const Attribute& a) { return a.name == "if" || a.name == "unless"; });
         ExpandChildren(element, scope, result.children);
@@ -151,12 +151,12 @@ void LayoutReader::Expand(const LayoutElement& element, Scope& scope, std::vecto
     }
 }
 
-void LayoutReader::ExpandChildren(const LayoutElement& element, Scope& scope, std::vector<LayoutElement>& into) {
-    for (const LayoutElement& child : element.children) Expand(child, scope, into);
+void LayoutReader::ExpandChildren(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into) {
+    for (const WrittenElement& child : element.children) Expand(child, scope, into);
 }
 
-void LayoutReader::ExpandRepeat(const LayoutElement& repeat, const LayoutElement& resolved, Scope& scope,
-                                std::vector<LayoutElement>& into) {
+void LayoutReader::ExpandRepeat(const WrittenElement& repeat, const WrittenElement& resolved, Scope& scope,
+                                std::vector<WrittenElement>& into) {
     const Parameters outer = scope.parameters;
     const int first = WholeNumber(resolved, "from", "1");
     const int end = first + WholeNumber(resolved, "count", "");
@@ -167,9 +167,9 @@ void LayoutReader::ExpandRepeat(const LayoutElement& repeat, const LayoutElement
     scope.parameters = outer;
 }
 
-LayoutElement LayoutReader::ExpandUse(LayoutElement use, const Scope& scope) {
+WrittenElement LayoutReader::ExpandUse(WrittenElement use, const Scope& scope) {
     const std::string name = ValueOr(use, "template", "");
-    const LayoutElement* piece = File(name.find('/') == std::string::npos ? "Pieces/" + name : name);
+    const WrittenElement* piece = File(name.find('/') == std::string::npos ? "Pieces/" + name : name);
     if (!piece) Fail("{}: there is no template \"{}\"", use.where, name);
     if (scope.depth > kDeepestNesting) Fail("{}: the template \"{}\" uses itself", use.where, name);
 
@@ -182,18 +182,18 @@ LayoutElement LayoutReader::ExpandUse(LayoutElement use, const Scope& scope) {
             overrides.push_back(attribute);
         }
     }
-    LayoutElement root = ExpandFile(*piece, inner);
+    WrittenElement root = ExpandFile(*piece, inner);
     if (!root.Find("name")) root.Set({"name", std::string(Split(name, '/').back()), use.where});
     for (const Attribute& attribute : overrides) root.Set(attribute);
     return root;
 }
 
 // Later styles win over earlier ones, and the element's own attributes over all of them.
-void LayoutReader::ApplyStyles(const LayoutElement& element, const Scope& scope, LayoutElement& target, int depth) {
+void LayoutReader::ApplyStyles(const WrittenElement& element, const Scope& scope, WrittenElement& target, int depth) {
     if (depth > kDeepestNesting) Fail("{}: a style includes itself", element.where);
     const std::string names = ValueOr(element, "style", "");
     for (const std::string_view name : Words(names)) {
-        const LayoutElement* style = Declared(scope.file, "Style", name);
+        const WrittenElement* style = Declared(scope.file, "Style", name);
         if (!style) style = Declared(File("Styles"), "Style", name);
         if (!style) Fail("{}: unknown style {}", element.where, name);
         ApplyStyles(Resolve(*style, scope.parameters), scope, target, depth + 1);

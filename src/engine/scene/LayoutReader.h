@@ -9,7 +9,7 @@
 class Assets;
 
 /// An element of a layout file as plain text, with the place where each part of it was written.
-struct LayoutElement {
+struct WrittenElement {
     struct Attribute {
         std::string name;
         std::string value;
@@ -23,7 +23,7 @@ struct LayoutElement {
     std::string tag;
     std::string where;
     std::vector<Attribute> attributes;
-    std::vector<LayoutElement> children;
+    std::vector<WrittenElement> children;
 };
 
 /// Reads layout files and works their styles, shared pieces and repeats in, so that only objects are left.
@@ -32,19 +32,19 @@ public:
     explicit LayoutReader(const Assets& assets) : assets(assets) {}
 
     /// Nothing when there is no such file.
-    std::optional<LayoutElement> Read(const std::string& path);
+    std::optional<WrittenElement> Read(const std::string& path);
 
 private:
     struct Scope;
 
-    const LayoutElement* File(const std::string& path);
-    LayoutElement ExpandFile(const LayoutElement& file, Scope& scope);
-    void Expand(const LayoutElement& element, Scope& scope, std::vector<LayoutElement>& into);
-    void ExpandChildren(const LayoutElement& element, Scope& scope, std::vector<LayoutElement>& into);
-    void ExpandRepeat(const LayoutElement& repeat, const LayoutElement& resolved, Scope& scope, std::vector<LayoutElement>& into);
-    LayoutElement ExpandUse(LayoutElement use, const Scope& scope);
-    void ApplyStyles(const LayoutElement& element, const Scope& scope, LayoutElement& target, int depth);
+    const WrittenElement* File(const std::string& path);
+    WrittenElement ExpandFile(const WrittenElement& file, Scope& scope);
+    void Expand(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into);
+    void ExpandChildren(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into);
+    void ExpandRepeat(const WrittenElement& repeat, const WrittenElement& resolved, Scope& scope, std::vector<WrittenElement>& into);
+    WrittenElement ExpandUse(WrittenElement use, const Scope& scope);
+    void ApplyStyles(const WrittenElement& element, const Scope& scope, WrittenElement& target, int depth);
 
     const Assets& assets;
-    std::map<std::string, LayoutElement> files;
+    std::map<std::string, WrittenElement> files;
 };

@@ -28,7 +28,7 @@ const ComponentType& TypeNamed(std::string_view name, const std::string& where) 
 }
 
 /// Gives the attribute to the first of the candidate components that knows it. "Class.name" picks the class.
-void AddSetting(LayoutNode& node, const LayoutElement::Attribute& attribute, const std::vector<int>& candidates) {
+void AddSetting(LayoutNode& node, const WrittenElement::Attribute& attribute, const std::vector<int>& candidates) {
     const std::vector<std::string_view> parts = Split(attribute.name, '.');
     for (const int index : candidates) {
         const ComponentType& type = *node.components[index];
@@ -42,7 +42,7 @@ void AddSetting(LayoutNode& node, const LayoutElement::Attribute& attribute, con
 }
 
 /// Adds the components that an element names, and lists them in the order in which they are offered attributes.
-std::vector<int> AddOwnComponents(LayoutNode& node, const LayoutElement& element) {
+std::vector<int> AddOwnComponents(LayoutNode& node, const WrittenElement& element) {
     std::vector<std::string_view> names;
     if (element.tag != "Object" && element.tag != "Scene" && element.tag != "With") names.emplace_back(element.tag);
     if (const auto* extra = element.Find("component")) std::ranges::copy(Words(extra->value), std::back_inserter(names));
@@ -59,10 +59,10 @@ std::vector<int> AddOwnComponents(LayoutNode& node, const LayoutElement& element
     return order;
 }
 
-LayoutNode Compile(const LayoutElement& element, std::string_view defaultName) {
+LayoutNode Compile(const WrittenElement& element, std::string_view defaultName) {
     LayoutNode node{.name = std::string(defaultName)};
     const std::vector<int> own = AddOwnComponents(node, element);
-    for (const LayoutElement::Attribute& attribute : element.attributes) {
+    for (const WrittenElement::Attribute& attribute : element.attributes) {
         if (attribute.name == "name") {
             node.name = attribute.value;
         } else if (const ObjectSetter setter = FindObjectAttribute(attribute.name)) {
@@ -71,13 +71,13 @@ LayoutNode Compile(const LayoutElement& element, std::string_view defaultName) {
             AddSetting(node, attribute, own);
         }
     }
-    for (const LayoutElement& child : element.children) {
+    for (const WrittenElement& child : element.children) {
         if (child.tag != "With") {
             node.children.push_back(Compile(child, child.tag));
             continue;
         }
         const std::vector<int> added = AddOwnComponents(node, child);
-        for (const LayoutElement::Attribute& attribute : child.attributes) {
+        for (const WrittenElement::Attribute& attribute : child.attributes) {
             if (attribute.name != "component") AddSetting(node, attribute, added);
         }
     }
@@ -91,7 +91,7 @@ Layouts::~Layouts() = default;
 
 const Template* Layouts::TryLoad(const std::string& path) {
     if (const auto known = templates.find(path); known != templates.end()) return &known->second;
-    const std::optional<LayoutElement> root = reader->Read(path);
+    const std::optional<WrittenElement> root = reader->Read(path);
     if (!root) return nullptr;
     return &templates.emplace(path, Compile(*root, Split(path, '/').back())).first->second;
 }

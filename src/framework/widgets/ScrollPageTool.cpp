@@ -98,7 +98,7 @@ void ScrollPageTool::InitPageDot(int pageCount) {
         SceneObject& dot = m_PageDotPool->GetPool();
         dot.MoveToFront();
         auto& toggle = dot.GetOrAdd<Toggle>();
-        toggle.SetGroup(&pageDot->Get<ToggleGroup>());
+        toggle.SetGroup(&pageDot->Get<ToggleSet>());
         toggle.SetOn(false);
         m_Toggles.emplace_back(toggle);
     }

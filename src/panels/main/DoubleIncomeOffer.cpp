@@ -4,7 +4,7 @@
 
 #include "config/SettingTables.h"
 #include "engine/animation/Tween.h"
-#include "engine/animation/Tweener.h"
+#include "engine/animation/Motion.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 #include "framework/modules/GameModuleManager.h"

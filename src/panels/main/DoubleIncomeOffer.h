@@ -4,7 +4,7 @@
 
 class Countdown;
 class PlayerModule;
-class Tweener;
+class Motion;
 
 /// The button that now and then offers doubled income for a while, and that counts that income down once it is granted.
 class DoubleIncomeOffer final : public Component {
@@ -28,7 +28,7 @@ private:
 
     Ref<SceneObject> DoubleIncomePanel;
     Ref<SceneObject> mDoubleIncomeIconBig;
-    Ref<Tweener> tweenDoubleIncomeIcon;
+    Ref<Motion> tweenDoubleIncomeIcon;
     Ref<Countdown> txtDoubleIncome;
     Ref<SceneObject> mSkeletonDoubleIncome;
     PlayerModule* player = nullptr;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/animation/Tweener.h"
+#include "engine/animation/Motion.h"
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"

@@ -6,7 +6,7 @@
 class PlayerModule;
 class Slider;
 class Text;
-class Tweener;
+class Motion;
 
 /// The bar along the top of the museum: its level, the gold and the diamonds. It opens the level-up panel once the
 /// level's bar is full and no tutorial is in the way.
@@ -42,12 +42,12 @@ private:
     Ref<SceneObject> mGoldGroup;
     Ref<SceneObject> mTranDiamond;
     Ref<SceneObject> mTranGold;
-    Ref<Tweener> tweenDiamondIcon;
-    Ref<Tweener> tweenGoldIcon;
+    Ref<Motion> tweenDiamondIcon;
+    Ref<Motion> tweenGoldIcon;
     Ref<Text> mTxtOwnDiamond;
     Ref<Text> mTxtOwnGold;
     Ref<Slider> mSliderLvl;
-    Ref<Tweener> tweenSliderLvl;
+    Ref<Motion> tweenSliderLvl;
     Ref<Text> mTxtLvl;
     Ref<Text> mTxtProgress;
     Ref<SceneObject> mObjSkeSlider;

@@ -20,12 +20,12 @@ protected:
     }
 
     /// Adds the name of every object in the layout that carries the component.
-    static void CollectNames(const LayoutElement& element, std::string_view component, std::set<std::string>& names) {
+    static void CollectNames(const WrittenElement& element, std::string_view component, std::set<std::string>& names) {
         const auto* components = element.Find("component");
         const bool carries =
             element.tag == component || (components && std::ranges::count(Words(components->value), component) > 0);
         if (carries && element.Find("name")) names.insert(element.Find("name")->value);
-        for (const LayoutElement& child : element.children) CollectNames(child, component, names);
+        for (const WrittenElement& child : element.children) CollectNames(child, component, names);
     }
 
     std::set<std::string> NamesInTheMuseum(std::string_view component) {

@@ -1,5 +1,5 @@
 #include "engine/animation/Tween.h"
-#include "engine/animation/Tweener.h"
+#include "engine/animation/Motion.h"
 #include "engine/animation/Tweens.h"
 #include "support/TestWorld.h"
 
@@ -44,13 +44,13 @@ TEST(Tween, EndsWithoutCompletingWhenKilledOrWhenItsTargetGoes) {
     EXPECT_EQ(Tweens::Instance().Count(), 0);
 }
 
-TEST(Tweener, AYoyoComesBackToWhereTheLayoutPutItsObject) {
+TEST(Motion, AYoyoComesBackToWhereTheLayoutPutItsObject) {
     TestWorld world;
     SceneObject& icon =
-        world.Build(R"(<Tweener y="5" moveBy="0 10" seconds="0.5" loops="2" yoyo="true" start="manual"/>)");
+        world.Build(R"(<Motion y="5" moveBy="0 10" seconds="0.5" loops="2" yoyo="true" start="manual"/>)");
     world.Wait(0.2F);
     EXPECT_EQ(icon.Offset().y, 5);
-    icon.Get<Tweener>().Restart();
+    icon.Get<Motion>().Restart();
     world.Wait(0.5F);
     EXPECT_NEAR(icon.Offset().y, 15, 0.01);
     world.Wait(1);

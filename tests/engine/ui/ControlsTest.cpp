@@ -12,10 +12,10 @@ namespace {
 using Controls = PointerTest;
 
 TEST_F(Controls, AGroupKeepsOneToggleOn) {
-    SceneObject& panel = Show(R"(<ToggleGroup>
+    SceneObject& panel = Show(R"(<ToggleSet>
         <Toggle name='A' w='100' h='100' on='true' onMark='@Mark'><Object name='Mark'/></Toggle>
         <Toggle name='B' x='200' w='100' h='100' onMark='@Mark'><Object name='Mark'/></Toggle>
-    </ToggleGroup>)");
+    </ToggleSet>)");
     panel.Find<Toggle>("A").onChanged.Set(Note("A"));
     panel.Find<Toggle>("B").onChanged.Set(Note("B"));
     Tap({200, 0});
@@ -24,7 +24,7 @@ TEST_F(Controls, AGroupKeepsOneToggleOn) {
     EXPECT_FALSE(panel.Find("A/Mark").IsActive());
     EXPECT_TRUE(panel.Find("B/Mark").IsActive());
 
-    panel.Find<ToggleGroup>("ToggleGroup").allowNone = true;
+    panel.Find<ToggleSet>("ToggleSet").allowNone = true;
     Tap({200, 0});
     EXPECT_FALSE(panel.Find<Toggle>("B").IsOn());
 }

@@ -10,7 +10,7 @@
 TEST(PagedScroll, ADragTurnsThePageOnlyPastItsThresholdAndAlwaysGlidesToAPage) {
     TestWorld world;
     RegisterFrameworkComponents(ComponentCatalog::Instance());
-    SceneObject& panel = world.Build(R"(<Panel><ToggleGroup name="Dots"/>
+    SceneObject& panel = world.Build(R"(<Panel><ToggleSet name="Dots"/>
         <ScrollView name="Pages" direction="horizontal" w="200" h="200" component="ScrollPageTool" pageDot="@Dots" itemConnect="@Content" scrollRect="@">
         <Grid name="Content" rows="2" cell="100 100"/></ScrollView></Panel>)");
     auto& pages = panel.Find<ScrollPageTool>("Pages");

@@ -37,7 +37,6 @@ protected:
 
     static RewardRunner& Museum() { return BaoXiangEffectManager::Instance(); }
     static RewardRunner& Expedition() { return EventEffectManager::Instance(); }
-    static int Held(int item) { return Treasures().GetKnapsackPropNymber(item); }
 
     /// Lets earlier tips fade, and runs until these rewards have arrived.
     void Give(RewardRunner& runner, const std::vector<EffectInfo>& rewards) {

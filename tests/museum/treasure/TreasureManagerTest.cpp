@@ -21,7 +21,6 @@ protected:
 
     static const TreasureUpGradeConfigData& Row(int id) { return *Treasures().GetUpGradeTreasureData(id); }
     static TreasureData& Exhibit(int id) { return *Treasures().GetTreasureDataByID(id); }
-    static int Held(int item) { return Treasures().GetKnapsackPropNymber(item); }
     void LosePreferences() { remove(world.folder.Path() / "preferences.tsv"); }
 };
 

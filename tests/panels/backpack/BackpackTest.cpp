@@ -26,7 +26,6 @@ protected:
         for (PropData& entry : Treasures().GetKnapsackData().PropDataList) entry.Number = 0;
     }
     static void Give(int item, int count) { Treasures().AddKnapsackProp(item, count, true); }
-    static int Held(int item) { return Treasures().GetKnapsackPropNymber(item); }
 
     void Press(const std::string& path) {
         game.Tap(path);

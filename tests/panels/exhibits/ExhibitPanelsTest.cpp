@@ -33,9 +33,8 @@ protected:
     static void Prepare(int level, int spareGold, int brushes = 0, int lacquer = 0) {
         Exhibit().LevelNow = level;
         Player().SetGold(Price() + spareGold);
-        for (const auto& [item, count] : {std::pair{kBrush, brushes}, std::pair{kLacquer, lacquer}}) {
-            Treasures().AddKnapsackProp(item, count - Treasures().GetKnapsackPropNymber(item), true);
-        }
+        Stock(kBrush, brushes);
+        Stock(kLacquer, lacquer);
     }
 
     /// Taps, and lets the panel that it opens finish popping up.
@@ -121,8 +120,8 @@ TEST_F(ExhibitPanelsTest, ABreakTakesItsMaterialsAndGoldForGood) {
     Restart();
     EXPECT_EQ(Exhibit().LevelNow, 10);
     EXPECT_EQ(Player().Gold(), 0);
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(kBrush), 2);
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(kLacquer), 0);
+    EXPECT_EQ(Held(kBrush), 2);
+    EXPECT_EQ(Held(kLacquer), 0);
 }
 
 TEST_F(ExhibitPanelsTest, NoLevelIsSoldTwiceOrBelowItsPrice) {
@@ -161,7 +160,7 @@ TEST_F(ExhibitPanelsTest, TheLastLevelLeavesNothingToBuy) {
     EXPECT_EQ(game.TextOf("NewLevelFull/Now"), "20");
     for (const char* gone : {"NewLevel", "Materials", "ButtonContent", "StoreButton"})
         EXPECT_FALSE(game.IsVisible(gone)) << gone;
-    EXPECT_EQ(Treasures().GetKnapsackPropNymber(kPlaster), 0);
+    EXPECT_EQ(Held(kPlaster), 0);
 }
 
 TEST_F(ExhibitPanelsTest, ALevelListedTwiceTakesTheLaterMaterials) {

@@ -30,11 +30,6 @@ void Slider::SetValue(float wanted) {
     if (value != before) onChanged(value);
 }
 
-void Slider::SetMaxValue(float wanted) {
-    maxValue = std::max(0.0F, wanted);
-    SetValue(value);
-}
-
 void Slider::Follow(const PointerEvent& event) {
     const Rect track = handle->Parent()->WorldRect();
     if (IsInteractable() && track.Size().x > 0) SetValue((event.point.x - track.min.x) / track.Size().x * maxValue);

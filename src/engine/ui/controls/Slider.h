@@ -20,7 +20,6 @@ public:
     /// Clamps the value, and raises `onChanged` if that changes it.
     void SetValue(float wanted);
     float MaxValue() const { return maxValue; }
-    void SetMaxValue(float wanted);
 
     Signal<float> onChanged;
 

@@ -3,8 +3,8 @@
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Image.h"
 
-void ToggleGroup::Describe(Bindings<ToggleGroup>& bind) {
-    bind.Field("allowNone", &ToggleGroup::allowNone);
+void ToggleSet::Describe(Bindings<ToggleSet>& bind) {
+    bind.Field("allowNone", &ToggleSet::allowNone);
 }
 
 void Toggle::Describe(Bindings<Toggle>& bind) {
@@ -18,7 +18,7 @@ void Toggle::Describe(Bindings<Toggle>& bind) {
 }
 
 void Toggle::OnCreated() {
-    SetGroup(group ? group.Get() : Object().FirstAbove<ToggleGroup>());
+    SetGroup(group ? group.Get() : Object().FirstAbove<ToggleSet>());
     ShowState();
 }
 
@@ -35,7 +35,7 @@ void Toggle::SetOn(bool value) {
     onChanged(value);
 }
 
-void Toggle::SetGroup(ToggleGroup* value) {
+void Toggle::SetGroup(ToggleSet* value) {
     if (group) std::erase_if(group->members, [this](const Ref<Toggle>& member) { return !member || member == this; });
     group = value;
     if (group) group->members.emplace_back(this);

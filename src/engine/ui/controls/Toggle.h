@@ -8,9 +8,9 @@
 class Toggle;
 
 /// Lets at most one of its toggles be on. Toggles below it join it by themselves.
-class ToggleGroup final : public Component {
+class ToggleSet final : public Component {
 public:
-    static void Describe(Bindings<ToggleGroup>& bind);
+    static void Describe(Bindings<ToggleSet>& bind);
 
     /// A tap on the toggle that is on switches it off.
     bool allowNone = false;
@@ -31,7 +31,7 @@ public:
     bool IsOn() const { return on; }
     /// Raises `onChanged` if that changes it.
     void SetOn(bool value);
-    void SetGroup(ToggleGroup* value);
+    void SetGroup(ToggleSet* value);
 
     Signal<bool> onChanged;
 
@@ -42,6 +42,6 @@ private:
     /// Shown only while it is on, and only while it is off.
     Ref<SceneObject> onMark;
     Ref<SceneObject> offMark;
-    Ref<ToggleGroup> group;
+    Ref<ToggleSet> group;
     bool on = false;
 };

@@ -10,9 +10,9 @@
 
 /// A tween that a layout puts on an object: from the way the layout left the object to the values given here.
 /// It runs only while the object is shown.
-class Tweener final : public Component {
+class Motion final : public Component {
 public:
-    static void Describe(Bindings<Tweener>& bind);
+    static void Describe(Bindings<Motion>& bind);
 
     void OnCreated() override;
     void OnShown() override;
@@ -20,8 +20,6 @@ public:
 
     void Restart();
     void Pause() { playing = false; }
-    void Play() { playing = true; }
-    bool IsPlaying() const { return playing; }
 
     Signal<> onComplete;
 

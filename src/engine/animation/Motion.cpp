@@ -1,30 +1,30 @@
-#include "engine/animation/Tweener.h"
+#include "engine/animation/Motion.h"
 
 #include "engine/render/Drawable.h"
 #include "engine/render/ViewModifiers.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 
-void Tweener::Describe(Bindings<Tweener>& bind) {
+void Motion::Describe(Bindings<Motion>& bind) {
     const auto timing = [&bind](std::string_view name, auto member) {
-        bind.Custom(name, [member](Tweener& self, const LayoutValue& value) { Read(value, self.clock.*member); });
+        bind.Custom(name, [member](Motion& self, const LayoutValue& value) { Read(value, self.clock.*member); });
     };
     timing("seconds", &TweenClock::seconds);
     timing("delay", &TweenClock::delay);
     timing("ease", &TweenClock::ease);
     timing("loops", &TweenClock::loops);
     timing("yoyo", &TweenClock::yoyo);
-    bind.Choice("start", &Tweener::start, {"created", "shown", "manual"});
-    bind.Field("moveBy", &Tweener::moveBy);
-    bind.Field("scaleTo", &Tweener::scaleTo);
-    bind.Field("rotateBy", &Tweener::rotateBy);
-    bind.Field("fadeTo", &Tweener::fadeTo);
-    bind.Field("colorTo", &Tweener::colorTo);
-    bind.Field("destroyWhenDone", &Tweener::destroyWhenDone);
-    bind.Event("onComplete", &Tweener::onComplete);
+    bind.Choice("start", &Motion::start, {"created", "shown", "manual"});
+    bind.Field("moveBy", &Motion::moveBy);
+    bind.Field("scaleTo", &Motion::scaleTo);
+    bind.Field("rotateBy", &Motion::rotateBy);
+    bind.Field("fadeTo", &Motion::fadeTo);
+    bind.Field("colorTo", &Motion::colorTo);
+    bind.Field("destroyWhenDone", &Motion::destroyWhenDone);
+    bind.Event("onComplete", &Motion::onComplete);
 }
 
-void Tweener::OnCreated() {
+void Motion::OnCreated() {
     firstScale = Object().Scale();
     firstAngles = Object().Angles();
     if (const auto* drawable = Object().TryGet<Drawable>()) firstColor = drawable->color;
@@ -32,11 +32,11 @@ void Tweener::OnCreated() {
     playing = start == Start::Created;
 }
 
-void Tweener::OnShown() {
+void Motion::OnShown() {
     if (start == Start::Shown) Restart();
 }
 
-void Tweener::OnAnimate() {
+void Motion::OnAnimate() {
     if (!playing) return;
     clock.elapsed += FrameSeconds();
     if (clock.HasBegun()) Apply(clock.Progress());
@@ -46,13 +46,13 @@ void Tweener::OnAnimate() {
     onComplete();
 }
 
-void Tweener::Restart() {
+void Motion::Restart() {
     clock.elapsed = 0;
     playing = true;
     Apply(0);
 }
 
-void Tweener::Apply(float progress) {
+void Motion::Apply(float progress) {
     SceneObject& object = Object();
     if (moveBy) {
         const Vec2 now = *moveBy * progress;
