@@ -2,9 +2,9 @@
 
 #include "engine/navigation/PathFollower.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/ComponentCatalog.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/ComponentCatalog.h"
+#include "engine/scene/layout/Layouts.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Clock.h"
 
@@ -89,8 +89,8 @@ private:
 
 namespace {
 
-/// One frame, without drawing, of a dialog with a scrolling list in three languages over sixty people who find their way
-/// round obstacles. The counter gives the draw calls that the frame would take.
+/// One frame, without drawing, of a dialog with a scrolling list in three languages over sixty people who find their
+/// way round obstacles. The counter gives the draw calls that the frame would take.
 void TrialScene(benchmark::State& state) {
     const TrialAssets assets;
     const ManualClock clock(DateTime::From({2026, 3, 1, 10}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 
 // The classes that the game's layouts may name, one list for each folder.
 void RegisterFrameworkComponents(ComponentCatalog& catalog);

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "engine/services/AtomicFile.h"
 #include "framework/time/TimeDifferenceManager.h"
 #include "framework/ui/UIManager.h"

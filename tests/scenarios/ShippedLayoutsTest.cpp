@@ -6,8 +6,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/LayoutReader.h"
-#include "engine/scene/Layouts.h"
+#include "engine/scene/layout/LayoutReader.h"
+#include "engine/scene/layout/Layouts.h"
 #include "support/GameTest.h"
 
 namespace {

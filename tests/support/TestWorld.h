@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/scene/Layouts.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/Layouts.h"
 #include "engine/services/Clock.h"
 #include "support/Testing.h"
 
@@ -16,7 +16,9 @@ public:
     TestWorld() { Restart(); }
 
     /// Ends the world and makes another on the same folder.
-    void Restart() { world.emplace(Platform{.assets = assets, .clock = clock, .dataFolder = folder.Path(), .seed = 1}); }
+    void Restart() {
+        world.emplace(Platform{.assets = assets, .clock = clock, .dataFolder = folder.Path(), .seed = 1});
+    }
 
     void Step(long frames = 1) {
         for (long i = 0; i < frames; ++i) {

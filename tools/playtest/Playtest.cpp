@@ -8,7 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/render/ViewModifiers.h"
-#include "engine/scene/Layouts.h"
+#include "engine/scene/layout/Layouts.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/services/Assets.h"
 #include "engine/services/AtomicFile.h"

@@ -39,59 +39,79 @@ Tween Tween::Towards(const Referable& target, Value end, float seconds, Get get,
 }
 
 Tween Tween::Move(SceneObject& o, Vec3 worldPosition, float seconds) {
-    return Towards(o, worldPosition, seconds, [&o] { return o.Position(); }, [&o](Vec3 p) { o.SetPosition(p); });
+    return Towards(
+        o, worldPosition, seconds, [&o] { return o.Position(); }, [&o](Vec3 p) { o.SetPosition(p); });
 }
 
 Tween Tween::MoveY(SceneObject& o, float worldY, float seconds) {
-    return Towards(o, worldY, seconds, [&o] { return o.Position().y; }, [&o](float y) { o.SetPosition(With(o.Position(), 1, y)); });
+    return Towards(
+        o, worldY, seconds, [&o] { return o.Position().y; },
+        [&o](float y) { o.SetPosition(With(o.Position(), 1, y)); });
 }
 
 Tween Tween::MoveLocal(SceneObject& o, Vec3 position, float seconds) {
-    return Towards(o, position, seconds, [&o] { return o.LocalPosition(); }, [&o](Vec3 p) { o.SetLocalPosition(p); });
+    return Towards(
+        o, position, seconds, [&o] { return o.LocalPosition(); }, [&o](Vec3 p) { o.SetLocalPosition(p); });
 }
 
 Tween Tween::MoveLocalX(SceneObject& o, float x, float seconds) {
-    return Towards(o, x, seconds, [&o] { return o.LocalPosition().x; }, [&o](float v) { o.SetLocalPosition(With(o.LocalPosition(), 0, v)); });
+    return Towards(
+        o, x, seconds, [&o] { return o.LocalPosition().x; },
+        [&o](float v) { o.SetLocalPosition(With(o.LocalPosition(), 0, v)); });
 }
 
 Tween Tween::MoveLocalY(SceneObject& o, float y, float seconds) {
-    return Towards(o, y, seconds, [&o] { return o.LocalPosition().y; }, [&o](float v) { o.SetLocalPosition(With(o.LocalPosition(), 1, v)); });
+    return Towards(
+        o, y, seconds, [&o] { return o.LocalPosition().y; },
+        [&o](float v) { o.SetLocalPosition(With(o.LocalPosition(), 1, v)); });
 }
 
 Tween Tween::Jump(SceneObject& o, Vec3 worldPosition, float height, float seconds) {
     const auto set = [&o, height](const Arc& arc) { o.SetPosition(arc.Lifted(height)); };
-    return Towards(o, Arc{worldPosition, 1}, seconds, [&o] { return Arc{o.Position()}; }, set).SetEase(Ease::Linear);
+    return Towards(
+               o, Arc{worldPosition, 1}, seconds, [&o] { return Arc{o.Position()}; }, set)
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::JumpLocal(SceneObject& o, Vec3 position, float height, float seconds) {
     const auto set = [&o, height](const Arc& arc) { o.SetLocalPosition(arc.Lifted(height)); };
-    return Towards(o, Arc{position, 1}, seconds, [&o] { return Arc{o.LocalPosition()}; }, set).SetEase(Ease::Linear);
+    return Towards(
+               o, Arc{position, 1}, seconds, [&o] { return Arc{o.LocalPosition()}; }, set)
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::Scale(SceneObject& o, Vec3 scale, float seconds) {
-    return Towards(o, scale, seconds, [&o] { return o.Scale(); }, [&o](Vec3 s) { o.SetScale(s); });
+    return Towards(
+        o, scale, seconds, [&o] { return o.Scale(); }, [&o](Vec3 s) { o.SetScale(s); });
 }
 
 Tween Tween::Rotate(SceneObject& o, Vec3 angles, float seconds) {
-    return Towards(o, angles, seconds, [&o] { return o.Angles(); }, [&o](Vec3 a) { o.SetAngles(a); });
+    return Towards(
+        o, angles, seconds, [&o] { return o.Angles(); }, [&o](Vec3 a) { o.SetAngles(a); });
 }
 
 Tween Tween::Fade(Drawable& d, float alpha, float seconds) {
-    return Towards(d, alpha, seconds, [&d] { return d.color.a; }, [&d](float a) { d.color.a = a; });
+    return Towards(
+        d, alpha, seconds, [&d] { return d.color.a; }, [&d](float a) { d.color.a = a; });
 }
 
 Tween Tween::Number(const Referable& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-    return Towards(owner, to, seconds, [from] { return from; }, std::move(apply));
+    return Towards(
+        owner, to, seconds, [from] { return from; }, std::move(apply));
 }
 
-Tween Tween::Sequence(const Referable& owner) { return Tween(Tweens::Instance().Add(owner, 0, nullptr)); }
+Tween Tween::Sequence(const Referable& owner) {
+    return Tween(Tweens::Instance().Add(owner, 0, nullptr));
+}
 
 Tween Tween::Append(const Tween& part) const {
     if (state) state->lastAppendedAt = state->clock.seconds;
     return Join(part);
 }
 
-Tween Tween::Join(const Tween& part) const { return Insert(state ? state->lastAppendedAt : 0, part); }
+Tween Tween::Join(const Tween& part) const {
+    return Insert(state ? state->lastAppendedAt : 0, part);
+}
 
 Tween Tween::Insert(float atSeconds, const Tween& part) const {
     if (!state || !part.state) return *this;
@@ -126,4 +146,6 @@ void Tween::Kill() const {
     if (state) state->End();
 }
 
-void Tween::KillAll(const Referable& target) { Tweens::Instance().KillAll(target); }
+void Tween::KillAll(const Referable& target) {
+    Tweens::Instance().KillAll(target);
+}

@@ -7,8 +7,8 @@
 #include "engine/animation/Ease.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/ComponentCatalog.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 
 namespace {
 
@@ -59,22 +59,43 @@ std::function<void(float)> LayoutValue::Handler() const {
             const ComponentType* type = ComponentCatalog::Instance().Find(typeid(candidate));
             const ComponentType::Handler* handler = type ? type->FindHandler(text) : nullptr;
             if (!handler) continue;
-            return WhileAlive(candidate, [handler, owner = component.get()](float value) { (*handler)(*owner, value); });
+            return WhileAlive(candidate,
+                              [handler, owner = component.get()](float value) { (*handler)(*owner, value); });
         }
     }
     Fail("no component here or above has the handler {}", text);
 }
 
-void Read(const LayoutValue& value, std::string& field) { field = value.text; }
-void Read(const LayoutValue& value, bool& field) { field = value.IndexAmong({"false", "true"}) == 1; }
-void Read(const LayoutValue& value, int& field) { field = Required(ParseNumber<int>(value.text), value.text, "a whole number"); }
-void Read(const LayoutValue& value, float& field) { field = Required(ParseNumber<float>(value.text), value.text, "a number"); }
-void Read(const LayoutValue& value, double& field) { field = Required(ParseNumber<double>(value.text), value.text, "a number"); }
-void Read(const LayoutValue& value, Vec2& field) { field = ReadAxes(value.text, 2); }
-void Read(const LayoutValue& value, Vec3& field) { field = ReadAxes(value.text, 3); }
-void Read(const LayoutValue& value, Color& field) { field = Required(Color::Parse(value.text), value.text, "a colour"); }
-void Read(const LayoutValue& value, Ease& field) { field = Required(EaseNamed(value.text), value.text, "an ease"); }
-void Read(const LayoutValue& value, Ref<SceneObject>& field) { field = value.Target(); }
+void Read(const LayoutValue& value, std::string& field) {
+    field = value.text;
+}
+void Read(const LayoutValue& value, bool& field) {
+    field = value.IndexAmong({"false", "true"}) == 1;
+}
+void Read(const LayoutValue& value, int& field) {
+    field = Required(ParseNumber<int>(value.text), value.text, "a whole number");
+}
+void Read(const LayoutValue& value, float& field) {
+    field = Required(ParseNumber<float>(value.text), value.text, "a number");
+}
+void Read(const LayoutValue& value, double& field) {
+    field = Required(ParseNumber<double>(value.text), value.text, "a number");
+}
+void Read(const LayoutValue& value, Vec2& field) {
+    field = ReadAxes(value.text, 2);
+}
+void Read(const LayoutValue& value, Vec3& field) {
+    field = ReadAxes(value.text, 3);
+}
+void Read(const LayoutValue& value, Color& field) {
+    field = Required(Color::Parse(value.text), value.text, "a colour");
+}
+void Read(const LayoutValue& value, Ease& field) {
+    field = Required(EaseNamed(value.text), value.text, "an ease");
+}
+void Read(const LayoutValue& value, Ref<SceneObject>& field) {
+    field = value.Target();
+}
 
 void Read(const LayoutValue& value, const Sprite*& field) {
     field = World::Current().FindSprite(value.text);

@@ -5,8 +5,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/Template.h"
 
 namespace {
 
@@ -57,7 +57,9 @@ SceneObject& SceneObject::Copy(SceneObject* newParent) const {
     });
 }
 
-void SceneObject::Destroy() { World::Current().doomedObjects.emplace_back(this); }
+void SceneObject::Destroy() {
+    World::Current().doomedObjects.emplace_back(this);
+}
 
 void SceneObject::DestroyNow() {
     if (dying) return;
@@ -69,7 +71,9 @@ void SceneObject::DestroyNow() {
     World::Current().deadObjects.push_back(Detach());
 }
 
-void SceneObject::KeepAcrossScenes() { SetParent(World::Current().lasting, Keep::WorldPlace); }
+void SceneObject::KeepAcrossScenes() {
+    SetParent(World::Current().lasting, Keep::WorldPlace);
+}
 
 void SceneObject::SetActive(bool on) {
     if (active == on) return;
@@ -95,7 +99,9 @@ SceneObject& SceneObject::Child(int index) const {
     return *children[index];
 }
 
-std::vector<SceneObject*> SceneObject::Children() const { return Pointers(children); }
+std::vector<SceneObject*> SceneObject::Children() const {
+    return Pointers(children);
+}
 
 void SceneObject::MoveToFront() {
     if (!parent) return;
@@ -103,7 +109,9 @@ void SceneObject::MoveToFront() {
     TellParent();
 }
 
-std::string SceneObject::Path() const { return Parent() ? parent->Path() + "/" + name : name; }
+std::string SceneObject::Path() const {
+    return Parent() ? parent->Path() + "/" + name : name;
+}
 
 SceneObject* SceneObject::TryFind(std::string_view path) const {
     const auto [first, rest] = FirstName(path);
@@ -173,7 +181,9 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
-std::vector<Component*> SceneObject::ComponentSnapshot() const { return Pointers(components); }
+std::vector<Component*> SceneObject::ComponentSnapshot() const {
+    return Pointers(components);
+}
 
 void SceneObject::RefreshVisible() {
     const bool now = active && !dying && (!parent || parent->visible);
@@ -190,4 +200,6 @@ void SceneObject::TellParent() const {
     }
 }
 
-void SceneObject::FailMissing(const std::type_info& type) const { Fail("{} has no {}", Path(), TypeName(type)); }
+void SceneObject::FailMissing(const std::type_info& type) const {
+    Fail("{} has no {}", Path(), TypeName(type));
+}

@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/View.h"
-#include "engine/scene/EngineComponents.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Routines.h"
+#include "engine/scene/layout/EngineComponents.h"
+#include "engine/scene/layout/Layouts.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/arrange/Arranger.h"
 #include "engine/ui/pointer/PointerRouter.h"
@@ -41,7 +41,9 @@ void* detail::CreateSingleton(std::atomic<void*>& slot, void* (*make)(), void (*
     return slot;
 }
 
-unsigned detail::WorldSerial() { return serial; }
+unsigned detail::WorldSerial() {
+    return serial;
+}
 
 World::World(Platform given) : platform(std::move(given)), random(platform.seed), cosmeticRandom(~platform.seed) {
     if (current) Fail("there can be only one world at a time");
@@ -89,7 +91,9 @@ void World::Step(float realSeconds) {
     Sweep();
 }
 
-DrawList World::Draw() { return View::Instance().Draw(); }
+DrawList World::Draw() {
+    return View::Instance().Draw();
+}
 
 void World::SetPaused(bool paused) {
     for (Component* component : root->AllBelow<Component>()) {
@@ -104,14 +108,18 @@ void World::Quit() {
     }
 }
 
-DateTime World::Now() const { return platform.clock.Now(); }
+DateTime World::Now() const {
+    return platform.clock.Now();
+}
 
 void World::SetScreenHeight(float height) {
     screenHeight = std::clamp(height, kMinScreenHeight, kMaxScreenHeight);
     root->MarkMoved();
 }
 
-const Sprite* World::FindSprite(std::string_view name) const { return Sprites::Instance().library.Find(name); }
+const Sprite* World::FindSprite(std::string_view name) const {
+    return Sprites::Instance().library.Find(name);
+}
 
 SceneObject& World::LoadScene(const std::string& name) {
     const Template& layout = Layouts::Instance().Load("Scenes/" + name);

@@ -4,8 +4,8 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Bindings.h"
-#include "engine/scene/ObjectAttributes.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/ObjectAttributes.h"
 #include "engine/services/Localisation.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextEffect.h"

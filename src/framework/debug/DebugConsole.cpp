@@ -1,7 +1,7 @@
 #include "framework/debug/DebugConsole.h"
 
-#include "engine/scene/Layouts.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/Layouts.h"
 
 void DebugConsole::GetInstance() {
     SceneObject* root = World::Current().TryFind("ui_root");

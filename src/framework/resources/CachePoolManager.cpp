@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Layouts.h"
+#include "engine/scene/layout/Layouts.h"
 
 namespace {
 constexpr float kFarAway = 9'999'999;
@@ -14,7 +14,8 @@ void CachePoolManager::OnCreated() {
     Object().SetLocalPosition(Vec3{kFarAway});
 }
 
-void CachePoolManager::InitPool(const std::string& poolName, int size, ResourceType resouceType, PoolInflationType type) {
+void CachePoolManager::InitPool(const std::string& poolName, int size, ResourceType resouceType,
+                                PoolInflationType type) {
     AddPool(poolName, fmt::format("{}/{}", FolderOf(resouceType), poolName), size, type);
 }
 

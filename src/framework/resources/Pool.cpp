@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/layout/Template.h"
 
 Pool::Pool(std::string name, const Template* original, SceneObject& manager, int initialCount, PoolInflationType type)
     : inflationType(type), poolName(std::move(name)) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/Layouts.h"
 #include "framework/resources/AudioManager.h"
 
 void ResourceManager::Init() {
@@ -17,7 +17,8 @@ const Template* ResourceManager::AddResource(std::string_view templateName, Reso
     return Layouts::Instance().TryLoad(fmt::format("{}/{}", FolderOf(type), templateName));
 }
 
-SceneObject& ResourceManager::GetResourceInstantiate(std::string_view templateName, SceneObject* parent, ResourceType type) {
+SceneObject& ResourceManager::GetResourceInstantiate(std::string_view templateName, SceneObject* parent,
+                                                     ResourceType type) {
     const Template* original = GetResource(templateName, type);
     if (!original) Fail("there is no template {}/{}", FolderOf(type), templateName);
     SceneObject& copy = original->Create(parent);
@@ -43,7 +44,8 @@ std::shared_ptr<ObjOnGuest> ResourceManager::getObjOnGuest() {
         (*free)->mIsCanUse = false;
         return *free;
     }
-    SceneObject& label = GetResourceInstantiate("Gold", &World::Current().Find("Map/TipsLayer"), ResourceType::TemplateItem);
+    SceneObject& label =
+        GetResourceInstantiate("Gold", &World::Current().Find("Map/TipsLayer"), ResourceType::TemplateItem);
     return mListObjOnGuest.emplace_back(std::make_shared<ObjOnGuest>(ObjOnGuest{.mGold = label}));
 }
 

@@ -39,7 +39,8 @@ void ScrollPageTool::OnFrame() {
     const float target = *scrollTargetValue;
     const float position = scrollRect->NormalisedPosition();
     const bool arrived = std::abs(position - target) < kArrived;
-    scrollRect->SetNormalisedPosition(arrived ? target : SpringTowards(position, target, scrollMoveSpeed, FrameSeconds()));
+    scrollRect->SetNormalisedPosition(arrived ? target
+                                              : SpringTowards(position, target, scrollMoveSpeed, FrameSeconds()));
     if (arrived) scrollTargetValue.reset();
 }
 
@@ -65,7 +66,8 @@ void ScrollPageTool::InitManager(int _allItemNum, Vec2 pageItemSize, bool isNeed
 
     const Grid& grid = *itemConnect;
     const Vec2 page = (grid.cell + grid.spacing) * pageItemSize;
-    grid.Object().SetSize({page.x * static_cast<float>(m_pageCount), page.y - grid.spacing.y + grid.padding.top + grid.padding.bottom});
+    grid.Object().SetSize(
+        {page.x * static_cast<float>(m_pageCount), page.y - grid.spacing.y + grid.padding.top + grid.padding.bottom});
 }
 
 void ScrollPageTool::InitManager(int pageNum, int targetPage, bool isShowAnim) {
@@ -104,4 +106,6 @@ void ScrollPageTool::InitPageDot(int pageCount) {
     }
 }
 
-int ScrollPageTool::Clamped(int page) const { return std::max(0, std::min(page, m_pageCount - 1)); }
+int ScrollPageTool::Clamped(int page) const {
+    return std::max(0, std::min(page, m_pageCount - 1));
+}

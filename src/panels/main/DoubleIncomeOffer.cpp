@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "config/SettingTables.h"
-#include "engine/animation/Tween.h"
 #include "engine/animation/Motion.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 #include "framework/modules/GameModuleManager.h"

@@ -6,7 +6,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/LayoutReader.h"
+#include "engine/scene/layout/LayoutReader.h"
 #include "explore/board/BoardPlan.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/animation/Tween.h"
 #include "engine/animation/Motion.h"
+#include "engine/animation/Tween.h"
 #include "engine/animation/Tweens.h"
 #include "support/TestWorld.h"
 

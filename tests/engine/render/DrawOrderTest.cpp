@@ -1,6 +1,6 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "support/TestWorld.h"
 
 /// Adds its object's name to a line when it is drawn.

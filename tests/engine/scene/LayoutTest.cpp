@@ -1,4 +1,4 @@
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "support/TestWorld.h"
 
 struct LayoutKnob : Component {
@@ -70,7 +70,8 @@ TEST_F(Layout, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
         {"<LayoutKnob targets='@Nobody'/>", "targets: there is no \"Nobody\""},
         {"<LayoutKnob onTurn='Dance'/>", "onTurn: no component here or above has the handler Dance"}};
     for (const auto& [element, message] : mistakes) {
-        EXPECT_FAILS_WITH(world.Build(std::string("<Object>\n") + element + "</Object>"), std::string(".xml:2: ") + message);
+        EXPECT_FAILS_WITH(world.Build(std::string("<Object>\n") + element + "</Object>"),
+                          std::string(".xml:2: ") + message);
     }
     EXPECT_EQ(world->CountObjects(), 0);
 }

@@ -130,7 +130,8 @@ TEST_F(Scrolling, TheWheelAndShorterContentStayWithinTheEnds) {
 }
 
 TEST_F(Controls, AHorizontalViewScrollsFromTheLeft) {
-    SceneObject& panel = Show("<ScrollView direction='horizontal' w='200' h='100'><Object name='Content' w='600'/></ScrollView>");
+    SceneObject& panel =
+        Show("<ScrollView direction='horizontal' w='200' h='100'><Object name='Content' w='600'/></ScrollView>");
     Pull({50, 0}, {-50, 0});
     EXPECT_FLOAT_EQ(panel.Find<ScrollView>("ScrollView").NormalisedPosition(), 0.25F);
     panel.Find<ScrollView>("ScrollView").SetNormalisedPosition(1);

@@ -1,4 +1,4 @@
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "framework/widgets/EventTriggerListener.h"
 #include "framework/widgets/MyButton.h"
 #include "framework/widgets/PassClickEventCom.h"
@@ -63,7 +63,8 @@ TEST_F(Listeners, ASecondClickWithinAFifthOfASecondIsDouble) {
 TEST_F(Listeners, MyButtonShrinksItsContentsOnlyWithASpriteSwap) {
     ComponentCatalog::Instance().Add<MyButton>();
     SceneObject& object = Show(R"(<MyButton name='Buy' w='100' h='100' transition='swap'>
-        <Object name='Label'/><Object name='Buy'/></MyButton>)").Find("Buy");
+        <Object name='Label'/><Object name='Buy'/></MyButton>)")
+                              .Find("Buy");
     const auto scales = [&] { return Vec3(object.Scale().x, object.Child(0).Scale().x, object.Child(1).Scale().x); };
     Press({0, 0});
     EXPECT_EQ(scales(), Vec3(1, 0.8F, 1));

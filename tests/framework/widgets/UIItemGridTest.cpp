@@ -1,7 +1,6 @@
-#include "framework/widgets/UIItemGrid.h"
-
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "framework/widgets/UIItemDragSlot.h"
+#include "framework/widgets/UIItemGrid.h"
 #include "framework/widgets/UUIEventListener.h"
 #include "support/PointerTest.h"
 
@@ -18,7 +17,8 @@ protected:
     UIItemGrid& MakeGrid(const std::string& gridAttributes = "") {
         ComponentCatalog::Instance().Add<UIItemGrid, UIItemDragSlot, UUIEventListener>();
         SceneObject& panel = Show(R"(<Object w='300' h='300' pivot='top-left'>
-            <UIItemGrid anchor='top-left' pivot='top-left' w='300' maxPerLine='2' m_template='@Slot' )" + gridAttributes + R"(>
+            <UIItemGrid anchor='top-left' pivot='top-left' w='300' maxPerLine='2' m_template='@Slot' )" +
+                                  gridAttributes + R"(>
                 <UIItemDragSlot name='Slot' component='UUIEventListener Opacity' anchor='top-left' pivot='top-left'
                     w='100' h='90' m_SelectOnObj='@On' onClick='OnClickItem' onDown='OnPressDownItem' onUp='OnPressUpItem'>
                     <Object name='On'/>

@@ -3,7 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "museum/halls/BuildingManager.h"
 #include "museum/halls/SceneClick.h"
 #include "museum/scene/InputManager.h"

@@ -2,7 +2,7 @@
 
 #include "config/MuseumTables.h"
 #include "config/ProgressTables.h"
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/adverts/SDKManager.h"

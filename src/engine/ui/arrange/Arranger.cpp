@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Bindings.h"
-#include "engine/scene/ObjectAttributes.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/layout/ObjectAttributes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/scene/EngineComponents.h"
+#include "engine/scene/layout/EngineComponents.h"
 
 #include "engine/animation/Flipbook.h"
+#include "engine/animation/Motion.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Trail.h"
-#include "engine/animation/Motion.h"
 #include "engine/fog/FogLantern.h"
 #include "engine/fog/FogOfWar.h"
 #include "engine/navigation/NavGrid.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 
 #include <algorithm>
 

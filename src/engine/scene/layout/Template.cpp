@@ -1,7 +1,7 @@
-#include "engine/scene/Template.h"
+#include "engine/scene/layout/Template.h"
 
 #include "engine/core/Error.h"
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 
 struct Template::Built {
     const LayoutNode& node;
@@ -13,7 +13,8 @@ struct Template::Built {
             if ((setting.component >= 0) != toComponents) continue;
             const LayoutValue value{setting.value, object};
             try {
-                toComponents ? (*setting.setComponent)(*components[setting.component], value) : setting.setObject(value);
+                toComponents ? (*setting.setComponent)(*components[setting.component], value)
+                             : setting.setObject(value);
             } catch (const std::exception& error) {
                 Fail("{}: {}", setting.where, error.what());
             }

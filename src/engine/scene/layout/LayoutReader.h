@@ -41,7 +41,8 @@ private:
     WrittenElement ExpandFile(const WrittenElement& file, Scope& scope);
     void Expand(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into);
     void ExpandChildren(const WrittenElement& element, Scope& scope, std::vector<WrittenElement>& into);
-    void ExpandRepeat(const WrittenElement& repeat, const WrittenElement& resolved, Scope& scope, std::vector<WrittenElement>& into);
+    void ExpandRepeat(const WrittenElement& repeat, const WrittenElement& resolved, Scope& scope,
+                      std::vector<WrittenElement>& into);
     WrittenElement ExpandUse(WrittenElement use, const Scope& scope);
     void ApplyStyles(const WrittenElement& element, const Scope& scope, WrittenElement& target, int depth);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ComponentCatalog.h"
+#include "engine/scene/layout/ComponentCatalog.h"
 
 /// Makes the engine's own components known to layouts.
 void RegisterEngineComponents(ComponentCatalog& catalog);

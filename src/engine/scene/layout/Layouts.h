@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Singleton.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/layout/Template.h"
 
 class LayoutReader;
 

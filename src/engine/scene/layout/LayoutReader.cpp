@@ -1,4 +1,4 @@
-#include "engine/scene/LayoutReader.h"
+#include "engine/scene/layout/LayoutReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,8 +42,9 @@ std::string ValueOr(const WrittenElement& element, std::string_view name, std::s
 
 const WrittenElement* Declared(const WrittenElement* file, std::string_view tag, std::string_view name) {
     if (!file) return nullptr;
-    const auto found = std::ranges::find_if(
-        file->children, [&](const WrittenElement& child) { return child.tag == tag && ValueOr(child, "name", "") == name; });
+    const auto found = std::ranges::find_if(file->children, [&](const WrittenElement& child) {
+        return child.tag == tag && ValueOr(child, "name", "") == name;
+    });
     return found != file->children.end() ? &*found : nullptr;
 }
 
@@ -56,7 +57,8 @@ std::string Substitute(const Attribute& attribute, const Parameters& parameters)
         rest.remove_prefix(dollar + 1);
         const bool braced = rest.starts_with('{');
         if (braced) rest.remove_prefix(1);
-        const std::string_view name(rest.begin(), std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
+        const std::string_view name(rest.begin(),
+                                    std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
         const auto parameter = parameters.find(name);
         if (parameter == parameters.end()) Fail("{}: unknown parameter ${}", attribute.where, name);
         result += parameter->second;

@@ -1,13 +1,13 @@
-#include "engine/scene/Layouts.h"
+#include "engine/scene/layout/Layouts.h"
 
 #include <algorithm>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/ComponentCatalog.h"
-#include "engine/scene/LayoutReader.h"
-#include "engine/scene/ObjectAttributes.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/ComponentCatalog.h"
+#include "engine/scene/layout/LayoutReader.h"
+#include "engine/scene/layout/ObjectAttributes.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void AddSetting(LayoutNode& node, const WrittenElement::Attribute& attribute, co
 std::vector<int> AddOwnComponents(LayoutNode& node, const WrittenElement& element) {
     std::vector<std::string_view> names;
     if (element.tag != "Object" && element.tag != "Scene" && element.tag != "With") names.emplace_back(element.tag);
-    if (const auto* extra = element.Find("component")) std::ranges::copy(Words(extra->value), std::back_inserter(names));
+    if (const auto* extra = element.Find("component"))
+        std::ranges::copy(Words(extra->value), std::back_inserter(names));
 
     const int first = static_cast<int>(node.components.size());
     std::vector<int> order;

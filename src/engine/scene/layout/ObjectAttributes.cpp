@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectAttributes.h"
+#include "engine/scene/layout/ObjectAttributes.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/LayoutValue.h"
@@ -6,11 +6,11 @@
 namespace {
 
 const std::pair<std::string_view, Rect> kAnchors[] = {
-    {"centre", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}}, {"bottom", {{0.5, 0}, {0.5, 0}}},
-    {"left", {{0, 0.5}, {0, 0.5}}}, {"right", {{1, 0.5}, {1, 0.5}}}, {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}}, {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}}, {"fill-x", {{0, 0.5}, {1, 0.5}}}, {"fill-y", {{0.5, 0}, {0.5, 1}}},
-    {"top-edge", {{0, 1}, {1, 1}}}, {"bottom-edge", {{0, 0}, {1, 0}}}, {"left-edge", {{0, 0}, {0, 1}}},
+    {"centre", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},     {"bottom", {{0.5, 0}, {0.5, 0}}},
+    {"left", {{0, 0.5}, {0, 0.5}}},       {"right", {{1, 0.5}, {1, 0.5}}},   {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
+    {"fill", {{0, 0}, {1, 1}}},           {"fill-x", {{0, 0.5}, {1, 0.5}}},  {"fill-y", {{0.5, 0}, {0.5, 1}}},
+    {"top-edge", {{0, 1}, {1, 1}}},       {"bottom-edge", {{0, 0}, {1, 0}}}, {"left-edge", {{0, 0}, {0, 1}}},
     {"right-edge", {{1, 0}, {1, 1}}}};
 
 /// A name, a point "x y", or a span "x y, x y".
