@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs the checks of .clang-tidy over src/ and tools/, and fails on any finding.
-# Usage: [JOBS=N] tools/tidy.sh [BUILD_FOLDER], where the folder (build/release if not given) has been configured.
+# Runs the checks of .clang-tidy and fails on any finding.
+# Usage: [BUILD=build/release] [JOBS=N] tools/tidy.sh [FILE_OR_FOLDER...], with paths from the project's root.
+# The build folder need only be configured. Without arguments it checks src/ and tools/.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-# The filter drops the count of what was passed over in other people's headers.
-find src tools -name '*.cpp' -print0 |
-    xargs -0 -P "${JOBS:-$(nproc)}" -n 1 clang-tidy --quiet -p "${1:-build/release}" 2>&1 |
-    sed -E '/^[0-9]+ warnings? generated\.$/d'
+(($#)) || set -- src tools
+
+# Without carets, clang does not count aloud what it passed over in the libraries' headers.
+find "$@" -name '*.cpp' -print0 |
+    xargs -0 -r -P "${JOBS:-$(nproc)}" -n 1 \
+        clang-tidy --quiet --extra-arg=-fno-caret-diagnostics -p "${BUILD:-build/release}"

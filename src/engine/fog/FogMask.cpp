@@ -27,7 +27,7 @@ float Noise(Vec2 point) {
 }
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(share * kThickest + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(share * kThickest));
 }
 
 int SpotsAlong(float length) {

@@ -17,7 +17,8 @@ bool Encloses(const std::vector<Vec2>& polygon, Vec2 point) {
     bool inside = false;
     Vec2 a = polygon.back();
     for (const Vec2 b : polygon) {
-        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)))
+            inside = !inside;
         a = b;
     }
     return inside;
@@ -27,10 +28,11 @@ bool Encloses(const std::vector<Vec2>& polygon, Vec2 point) {
 
 WalkMap::WalkMap(Rect bounds, float cellSize) : origin(bounds.min), cellSize(cellSize) {
     const Vec2 cells{std::ceil(bounds.Size().x / cellSize), std::ceil(bounds.Size().y / cellSize)};
-    if (!(cellSize > 0 && cells.x * cells.y < kNowhere)) Fail("a cell size of {} is too small for this floor", cellSize);
+    if (!(cellSize > 0 && cells.x * cells.y < kNowhere))
+        Fail("a cell size of {} is too small for this floor", cellSize);
     columns = static_cast<int>(cells.x);
     rows = static_cast<int>(cells.y);
-    open.resize(static_cast<std::size_t>(columns * rows));
+    open.resize(static_cast<std::size_t>(columns) * rows);
 }
 
 void WalkMap::Paint(const std::vector<Vec2>& polygon, bool walkable) {
@@ -58,7 +60,8 @@ std::vector<Vec2> WalkMap::FindWay(Vec2 from, Vec2 to) {
     std::vector<Vec2> way{from};
     // A walker that only grazes an edge goes straight on.
     if (Length(MiddleOf(*start) - from) > 2 * cellSize) way.push_back(MiddleOf(*start));
-    for (Index corner = next[IndexOf(*start)]; corner != goal; corner = next[corner]) way.push_back(MiddleOf(CellOf(corner)));
+    for (Index corner = next[IndexOf(*start)]; corner != goal; corner = next[corner])
+        way.push_back(MiddleOf(CellOf(corner)));
     way.push_back(IsWalkable(to) ? to : MiddleOf(*end));
     return way;
 }
@@ -78,7 +81,8 @@ bool WalkMap::IsOpen(Cell cell) const {
 
 // A slanting step needs both cells beside it, so nobody squeezes between two corners.
 bool WalkMap::CanStep(Cell from, Cell step) const {
-    return IsOpen({from.x + step.x, from.y + step.y}) && IsOpen({from.x + step.x, from.y}) && IsOpen({from.x, from.y + step.y});
+    return IsOpen({from.x + step.x, from.y + step.y}) && IsOpen({from.x + step.x, from.y}) &&
+           IsOpen({from.x, from.y + step.y});
 }
 
 // Visits every cell that the line between the two middles touches.

@@ -51,7 +51,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Load(std::string_view path) {
     if (clips.contains(path)) return true;
     std::optional<std::string> bytes = assets.TryRead(path);
-    if (bytes) clips.emplace(path, std::make_unique<Clip>(std::move(*bytes)));
+    if (bytes) clips.emplace(path, std::make_unique<Clip>(Clip{std::move(*bytes)}));
     return bytes.has_value();
 }
 

@@ -1,6 +1,7 @@
 #include "explore/departure/UI_LevelMapSelects.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "config/ExpeditionTables.h"
 #include "engine/core/Log.h"
@@ -38,8 +39,9 @@ void UI_LevelMapSelects::Init() {
 
 void UI_LevelMapSelects::Enter() {
     for (int map = 1; map <= kMapButtons; ++map) Find(ButtonName(map)).Hide();
-    const int opened = std::max(0, Module<PlayerModule>().GetMapLevel());
-    for (const MapControlConfigData* row : Module<MapModule>().GetMapConfigDataList() | std::views::take(opened)) {
+    const std::span maps = Module<MapModule>().GetMapConfigDataList();
+    const int opened = std::clamp(Module<PlayerModule>().GetMapLevel(), 0, static_cast<int>(maps.size()));
+    for (const MapControlConfigData* row : maps.first(opened)) {
         auto& button = Find<Button>(ButtonName(row->Key));
         button.Object().Show();
         button.onClick.Set([map = row->Key] { Choose(map); });

@@ -45,7 +45,8 @@ void UIItemGrid::RefreshSlots(int targetCount) {
         slot.nIndex = i;
         slot.Object().SetActive(i < targetCount);
         if (i >= targetCount) continue;
-        slot.Object().SetLocalPosition({cellWidth * (i % maxPerLine), -cellHeight * (i / maxPerLine), 0});
+        const int row = i / maxPerLine;
+        slot.Object().SetLocalPosition({cellWidth * (i % maxPerLine), -cellHeight * row, 0});
         slot.SetItemData(i < std::ssize(mDataList) ? mDataList[i] : nullptr);
         slot.Dirty(true);
     }

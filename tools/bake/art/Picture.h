@@ -27,8 +27,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     /// The smallest area that holds everything visible; its width is 0 if nothing is.
     PixelArea VisibleArea() const;
