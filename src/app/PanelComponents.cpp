@@ -37,6 +37,7 @@
 #include "panels/main/Barrage.h"
 #include "panels/main/Countdown.h"
 #include "panels/main/DoubleIncomeOffer.h"
+#include "panels/main/EdgeFade.h"
 #include "panels/main/FlyingBonus.h"
 #include "panels/main/MoneyBar.h"
 #include "panels/main/TopUI.h"
@@ -60,7 +61,7 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_SingleIn, UI_DoubleIncome, UI_GainDiamond, UI_OffLineReward>();
     catalog.Add<UI_Building, UI_ChangeBuilinding, ExhibitionCardItem, UI_BuildSuccess>();
     catalog.Add<UI_UpgradeTreasure, BuildingCardItem, ExhibitNames, UI_UpgradeMaterials>();
-    catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, MoneyBar, TopUI>();
+    catalog.Add<UI_Main, UpgradeBar, DoubleIncomeOffer, FlyingBonus, Countdown, Barrage, EdgeFade, MoneyBar, TopUI>();
     catalog.Add<UI_Cultivate, CultivateListItem, CustomerPage>();
     catalog.Add<UI_MuseumUpgrade, UI_LvlUpGrade>();
 }

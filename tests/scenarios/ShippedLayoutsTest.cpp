@@ -1,6 +1,7 @@
 // Layouts and rigs are read on first use, so a slip in a rare one would otherwise show only when a player gets there.
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/animation/Rig.h"
@@ -32,9 +33,24 @@ std::vector<std::string> WholeLayouts() {
     return paths;
 }
 
+bool HasChinese(std::string_view text) {
+    // In UTF-8 these bytes start the ideographs.
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
+}
+
+bool HasWords(std::string_view text) {
+    return HasChinese(text) || std::ranges::count_if(text, [](unsigned char byte) { return std::isalpha(byte); }) > 1;
+}
+
 void ExpectKeysAmong(const WrittenElement& element, const std::set<std::string_view>& keys) {
     for (const WrittenElement::Attribute& attribute : element.attributes) {
-        if (Split(attribute.name, '.').back() != "key") continue;
+        const std::string_view name = Split(attribute.name, '.').back();
+        if (name == "text" && HasWords(attribute.value)) {
+            // The first must do without the table, and the second repeats a caption that is fixed in code.
+            EXPECT_THAT(attribute.where, AnyOf(HasSubstr("StartFailed"), HasSubstr("Exhibits/CardButton")))
+                << attribute.value << " belongs in the string table";
+        }
+        if (name != "key") continue;
         EXPECT_TRUE(keys.contains(attribute.value)) << attribute.where << ": no string " << attribute.value;
     }
     for (const WrittenElement& child : element.children) ExpectKeysAmong(child, keys);
@@ -62,6 +78,7 @@ TEST(ShippedStrings, EachKeyStandsOnceInThreeLanguagesAndLayoutsNameNoOther) {
         const std::vector<std::string_view> cells = Split(line, '\t');
         ASSERT_THAT(cells, AllOf(SizeIs(4), Each(Not(IsEmpty()))));
         EXPECT_TRUE(keys.insert(cells[0]).second) << "a second row of this key";
+        EXPECT_FALSE(HasChinese(cells[3])) << "the English is not translated";
         const auto takesValue = [](std::string_view text) { return text.find("{0}") != text.npos; };
         EXPECT_THAT(std::ranges::count_if(cells, takesValue), AnyOf(0, 3)) << "one language drops the value";
     }

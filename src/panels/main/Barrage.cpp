@@ -74,8 +74,7 @@ bool Barrage::CheckConfigData(const BarrageConfigData& row) const {
 void Barrage::Launch(SceneObject& line, const BarrageConfigData& row, float seconds) {
     Text& text = TextOf(line);
     text.SetText(row.Content);
-    // The text is stretched over the plate, less the margins.
-    line.SetSize({text.PreferredSize().x - text.Object().ExtraSize().x, line.Size().y});
+    line.SetSize({text.PreferredSize().x, line.Size().y});
     line.Show();
     reycleTextList.emplace_back(line);
     ++IntervalTextShowNumber;

@@ -61,6 +61,15 @@ TEST_F(Typesetting, BalancesLinesWithoutAddingOneOrCuttingAWord) {
     EXPECT_EQ(Lines(Set("1234567 89", format)), U"1234567|89");
 }
 
+TEST_F(Typesetting, BalancedChineseBreaksBetweenClausesWhereThereIsRoom) {
+    TextFormat format{.box = {100, 0}, .fontSize = 20, .minFontSize = 20, .wrap = true, .balance = true};
+    EXPECT_EQ(Lines(Set("好，我们走吧", format)), U"好，|我们走吧");
+    EXPECT_EQ(Lines(Set("好，我们这就走吧", format)), U"好，我们|这就走吧") << "the clause is longer than a line";
+    EXPECT_EQ(Lines(Set("好啊，走吧，出发！", format)), U"好啊，|走吧，|出发！");
+    format.box.y = 50;
+    EXPECT_EQ(Lines(Set("好啊，走吧，出发！", format)), U"好啊，走|吧，出发！") << "there is no room for a third line";
+}
+
 TEST_F(Typesetting, ShrinksNoFurtherThanNeededOrAllowed) {
     const auto fitted = [&](Vec2 box, bool wrap) {
         const TextLayout layout = Set("一二三四五六", {.box = box, .fontSize = 30, .minFontSize = 15, .wrap = wrap});

@@ -12,9 +12,11 @@ struct TextVertex {
     Vec2 uv;
 };
 
-/// Changes the glyphs of the text on its object, but not their outlines, each time that they are drawn.
+/// Changes the glyphs of the text on its object each time that they are drawn.
 class TextEffect : public Component {
 public:
     /// There are two triangles, so six vertices, to each glyph, in reading order; y is up. Their number must not change.
     virtual void Apply(std::vector<TextVertex>& vertices) const = 0;
+    /// Whether the glyphs' outlines go through `Apply` as well, in a call of their own.
+    virtual bool ChangesOutlines() const { return false; }
 };

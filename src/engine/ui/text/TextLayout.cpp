@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include <linebreak.h>
 
@@ -49,6 +50,14 @@ public:
     }
 
     float Advance(std::size_t index) const { return advances[index]; }
+
+    /// From now on lines end only where a Chinese clause does.
+    void KeepClausesWhole() {
+        constexpr std::u32string_view kClauseEnds = U"，。；：！？…”";
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (kClauseEnds.find(characters[i]) == kClauseEnds.npos) breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
 
     std::vector<Line> Lines(float maxWidth) const {
         std::vector<Line> lines;
@@ -105,7 +114,7 @@ std::vector<Line> Balanced(std::vector<Line> lines, const LineBreaker& breaker) 
 }  // namespace
 
 TextLayout TextLayout::Of(const RichText& text, const Font& font, const TextFormat& format) {
-    const LineBreaker breaker(text.characters, font);
+    LineBreaker breaker(text.characters, font);
     std::vector<Line> lines;
     TextLayout layout;
     for (float fontSize = format.fontSize;; fontSize = std::max(fontSize - 1, format.minFontSize)) {
@@ -115,6 +124,12 @@ TextLayout TextLayout::Of(const RichText& text, const Font& font, const TextForm
     }
     if (format.balance && lines.size() > 1) {
         lines = Balanced(std::move(lines), breaker);
+        // Chinese may be broken anywhere, but reads better clause by clause, even on one line more.
+        breaker.KeepClausesWhole();
+        std::vector<Line> clauses = breaker.Lines(LimitOf(format.box.x) / layout.fontSize);
+        if (clauses.size() <= lines.size() + 1 && !Measure(clauses, layout.fontSize, format).overflows) {
+            lines = Balanced(std::move(clauses), breaker);
+        }
         layout = Measure(lines, layout.fontSize, format);
     }
 

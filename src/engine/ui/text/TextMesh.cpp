@@ -60,10 +60,9 @@ void TextMesh::Draw(Painter& painter, Vec2 corner, const TextLayout& layout, con
     // The edges fade sooner than the fill, or they would show through it and turn a fading text dark.
     const float opacity = painter.opacity;
     painter.opacity = opacity * opacity;
-    for (const Run& run : edges) painter.DrawQuads(*run.page, run.corners);
+    DrawRuns(edges, effect && effect->ChangesOutlines() ? effect : nullptr, painter);
     painter.opacity = opacity;
-    if (effect) return DrawWith(*effect, painter);
-    for (const Run& run : fills) painter.DrawQuads(*run.page, run.corners);
+    DrawRuns(fills, effect, painter);
 }
 
 // While a text grows or shrinks its glyphs are only stretched; they are drawn afresh once it has come to rest.
@@ -97,10 +96,14 @@ void TextMesh::AddLayer(std::vector<Run>& runs, const TextLayout& layout, const 
     }
 }
 
-void TextMesh::DrawWith(const TextEffect& effect, Painter& painter) const {
+void TextMesh::DrawRuns(const std::vector<Run>& runs, const TextEffect* effect, Painter& painter) const {
+    if (!effect) {
+        for (const Run& run : runs) painter.DrawQuads(*run.page, run.corners);
+        return;
+    }
     std::vector<TextVertex> stream;
     std::vector<const Texture*> pages;
-    for (const Run& run : fills) {
+    for (const Run& run : runs) {
         for (std::size_t quad = 0; quad < run.corners.size(); quad += 4) {
             pages.push_back(run.page);
             for (const std::size_t index : kQuadAsTriangles) {
@@ -109,7 +112,7 @@ void TextMesh::DrawWith(const TextEffect& effect, Painter& painter) const {
             }
         }
     }
-    effect.Apply(stream);
+    effect->Apply(stream);
 
     std::size_t next = 0;
     for (const Texture* page : pages) {

@@ -43,7 +43,7 @@ private:
     float ChooseScale(const Painter& painter);
     void Build(const TextLayout& layout);
     void AddLayer(std::vector<Run>& runs, const TextLayout& layout, const GlyphPen& pen, std::optional<Color> color) const;
-    void DrawWith(const TextEffect& effect, Painter& painter) const;
+    void DrawRuns(const std::vector<Run>& runs, const TextEffect* effect, Painter& painter) const;
 
     std::vector<Run> edges;
     std::vector<Run> fills;
