@@ -46,8 +46,8 @@ void ExpectKeysAmong(const WrittenElement& element, const std::set<std::string_v
     for (const WrittenElement::Attribute& attribute : element.attributes) {
         const std::string_view name = Split(attribute.name, '.').back();
         if (name == "text" && HasWords(attribute.value)) {
-            // The first must do without the table, and the second repeats a caption that is fixed in code.
-            EXPECT_THAT(attribute.where, AnyOf(HasSubstr("StartFailed"), HasSubstr("Exhibits/CardButton")))
+            // That button repeats a caption which is fixed in code.
+            EXPECT_THAT(attribute.where, HasSubstr("Exhibits/CardButton"))
                 << attribute.value << " belongs in the string table";
         }
         if (name != "key") continue;
@@ -83,7 +83,10 @@ TEST(ShippedStrings, EachKeyStandsOnceInThreeLanguagesAndLayoutsNameNoOther) {
         EXPECT_THAT(std::ranges::count_if(cells, takesValue), AnyOf(0, 3)) << "one language drops the value";
     }
     LayoutReader reader(assets);
-    for (const std::string& path : WholeLayouts()) ExpectKeysAmong(reader.Read(path).value(), keys);
+    for (const std::string& path : WholeLayouts()) {
+        // That scene has to do without the table.
+        if (path != "Scenes/StartFailed") ExpectKeysAmong(reader.Read(path).value(), keys);
+    }
 }
 
 }  // namespace

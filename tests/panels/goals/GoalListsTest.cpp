@@ -56,12 +56,13 @@ TEST_F(GoalLists, AchievementsPayWhatTheyShowOnceAndMakeWayForTheNext) {
     const double gold = Player().Gold();
 
     Open("AchieveBtn");
-    EXPECT_THAT(Rows(), ElementsAre("Wheel spins: 1 (1/1)|5 diamonds|Claim", "Expeditions: 1 (1/1)|2.50K gold|Claim",
-                                    "Encounters: 9 (0/9)|7 diamonds|Claim"));
+    EXPECT_THAT(Rows(),
+                ElementsAre("Spin the wheel ×1 (1/1)|5 diamonds|Claim", "Go exploring ×1 (1/1)|2.50K gold|Claim",
+                            "Face an encounter ×9 (0/9)|7 diamonds|Claim"));
     for (int i = 0; i < 5; ++i) TapTopButton();
     const auto afterClaims =
-        ElementsAre("Wheel spins: 2000 (3/2.00K)|10 diamonds|Claim", "Encounters: 9 (0/9)|7 diamonds|Claim",
-                    "Expeditions: 1 (1/1)|2.50K gold|Done");
+        ElementsAre("Spin the wheel ×2000 (3/2.00K)|10 diamonds|Claim", "Face an encounter ×9 (0/9)|7 diamonds|Claim",
+                    "Go exploring ×1 (1/1)|2.50K gold|Done");
     EXPECT_THAT(Rows(), afterClaims);
     EXPECT_FALSE(game.IsVisible("AchieveDot"));
     game.Tap("UI_Achieve/CloseBtn");
@@ -86,8 +87,9 @@ TEST_F(GoalLists, TaskGoldGrowsWithTheLevelAndOnlyRealClaimsCountAsFinishedTasks
     Player().addTask(eTaskType::Expedition_N, 1);
     const double gold = Player().Gold();
     Open("TaskBtn");
-    EXPECT_THAT(Rows(), ElementsAre("Wheel spins: 1 (1/1)|31.0K gold|Claim", "Expeditions: 1 (1/1)|8 diamonds|Claim",
-                                    "Finish 2 daily tasks (0/2)|30 diamonds|Claim"));
+    EXPECT_THAT(Rows(),
+                ElementsAre("Spin the wheel ×1 (1/1)|31.0K gold|Claim", "Go exploring ×1 (1/1)|8 diamonds|Claim",
+                            "Finish 2 daily tasks (0/2)|30 diamonds|Claim"));
     TapTopButton();
     TapTopButton();
     EXPECT_EQ(Rows().front(), "Finish 2 daily tasks (2/2)|30 diamonds|Claim");
@@ -112,7 +114,7 @@ TEST_F(GoalLists, TasksStartAfreshOnANewDayButNotWhenTheClockIsSetBack) {
         Restart(TimeSpan::FromHours(hours));
         EXPECT_FALSE(game.IsVisible("TaskDot"));
         Open("TaskBtn");
-        EXPECT_EQ(Rows().back(), "Expeditions: 1 (1/1)|8 diamonds|Done");
+        EXPECT_EQ(Rows().back(), "Go exploring ×1 (1/1)|8 diamonds|Done");
         EXPECT_EQ(Player().Diamond(), 8);
     }
 
@@ -120,8 +122,9 @@ TEST_F(GoalLists, TasksStartAfreshOnANewDayButNotWhenTheClockIsSetBack) {
     Restart(TimeSpan::FromDays(3));
     EXPECT_FALSE(game.IsVisible("TaskDot"));
     Open("TaskBtn");
-    EXPECT_THAT(Rows(), ElementsAre("Wheel spins: 1 (0/1)|7.00K gold|Claim", "Expeditions: 1 (0/1)|8 diamonds|Claim",
-                                    "Finish 2 daily tasks (0/2)|30 diamonds|Claim"));
+    EXPECT_THAT(Rows(),
+                ElementsAre("Spin the wheel ×1 (0/1)|7.00K gold|Claim", "Go exploring ×1 (0/1)|8 diamonds|Claim",
+                            "Finish 2 daily tasks (0/2)|30 diamonds|Claim"));
 }
 
 TEST_F(GoalLists, AListLongerThanThePanelScrollsToItsLastRow) {
