@@ -23,7 +23,6 @@
 #include "panels/figures/UI_Figure.h"
 #include "panels/figures/UI_FigureConfig.h"
 #include "panels/figures/UI_Upgrade.h"
-#include "panels/hiring/HireGuestSlot.h"
 #include "panels/gifts/UI_DoubleIncome.h"
 #include "panels/gifts/UI_GainDiamond.h"
 #include "panels/gifts/UI_OffLineReward.h"
@@ -31,6 +30,7 @@
 #include "panels/goals/GoalSlot.h"
 #include "panels/goals/UI_Achieve.h"
 #include "panels/goals/UI_Task.h"
+#include "panels/hiring/HireGuestSlot.h"
 #include "panels/hiring/UI_HireGuest.h"
 #include "panels/levels/UI_LvlUpGrade.h"
 #include "panels/levels/UI_MuseumUpgrade.h"
@@ -45,9 +45,9 @@
 #include "panels/main/UpgradeBar.h"
 #include "panels/settings/SettingSwitch.h"
 #include "panels/settings/UI_Setting.h"
-#include "panels/wheel/UI_LuckyTurntable.h"
 #include "panels/tutorial/UI_Ceshi.h"
 #include "panels/tutorial/UI_Guide.h"
+#include "panels/wheel/UI_LuckyTurntable.h"
 
 void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_RandomEvent, UI_RandomWaJueEvent, UI_MakePropEvent, EventPicture, RewardRows>();
@@ -55,7 +55,6 @@ void RegisterPanelComponents(ComponentCatalog& catalog) {
     catalog.Add<UI_LuckyTurntable>();
     catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest, HireGuestSlot>();
     catalog.Add<UI_Guide, UI_Ceshi>();
-    catalog.Add<UI_Setting, SettingSwitch, UI_HireGuest>();
     catalog.Add<UI_Figure, FigureSlot, UI_FigureConfig, FigureSlot1, UI_Upgrade, MaterItem>();
     catalog.Add<UI_Achieve, UI_Task, AchieveSlot, AchieveSlot1>();
     catalog.Add<UI_SingleIn, UI_DoubleIncome, UI_GainDiamond, UI_OffLineReward>();

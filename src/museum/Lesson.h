@@ -9,6 +9,11 @@ inline constexpr int kCatalogue = 31;
 /// A single note, shown when the second map opens.
 inline constexpr int kNewMap = 104;
 
+/// The stand that the first lesson fills.
+inline constexpr int kFirstStand = 1;
+
+/// Opens the tutorial at the first lesson if that is not done.
+void StartFirst();
 /// Opens the tutorial at `lesson` if that is not done and `previous` is.
 void StartAfter(int previous, int lesson);
 }  // namespace Lesson

@@ -1,7 +1,6 @@
 #include "tools/Process.h"
 
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -44,8 +43,8 @@ int Process::Wait() {
     return *(status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result));
 }
 
-int Process::Terminate() {
-    if (!status) kill(id, SIGTERM);
+int Process::Terminate(int signal) {
+    if (!status) kill(id, signal);
     return Wait();
 }
 

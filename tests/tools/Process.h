@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ public:
 
     /// Waits for the end and gives the exit status, or 128 plus the signal that killed it.
     int Wait();
-    int Terminate();
+    int Terminate(int signal = SIGTERM);
 
     std::string Output() const;
     std::string Errors() const;

@@ -172,6 +172,24 @@ TEST(RealWindow, AMouseClickChangesThePictureAsATapDoesAndASignalEndsTheGameInGo
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr(" error: ")));
 }
 
+TEST(RealWindow, ASignalToEndMakesTheGameSave) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder data;
+        const auto player = data.Path() / "PlayerData.data";
+        const auto figures = data.Path() / "FigureData.data";
+        Process game({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", Program("museum"), "--data", data.Path()});
+
+        // The autosave brings back the player's file, which shows that frames run. Only quitting brings back the other.
+        ASSERT_TRUE(Eventually([&] { return exists(figures) && remove(player); })) << game.Errors();
+        ASSERT_TRUE(Eventually([&] { return remove(player); })) << game.Errors();
+        remove(figures);
+        EXPECT_EQ(game.Terminate(signal), 0) << game.Errors();
+        EXPECT_TRUE(exists(player));
+        EXPECT_TRUE(exists(figures));
+    }
+}
+
 TEST(RealWindow, WithoutADisplayItSaysSoAndFails) {
     const TempFolder data;
     Process game(

@@ -1,10 +1,10 @@
 #include "playtest/Monkey.h"
 
+#include <algorithm>
+
 #include "playtest/Playtest.h"
 
 namespace {
-
-constexpr std::string_view kQuitButton = "quitGameBtn";
 
 // Out of a hundred actions; the rest are waits.
 constexpr int kAimedTaps = 60;
@@ -12,25 +12,34 @@ constexpr int kBlindTaps = 10;
 constexpr int kDrags = 10;
 constexpr float kLongestWait = 1.5F;
 
-void Act(Playtest& game, Random& random) {
+std::uint64_t SeedFor(const World& world) {
+    return world.GetPlatform().seed * 1'000'003 + static_cast<std::uint64_t>(world.Time().frame);
+}
+
+}  // namespace
+
+Monkey::Monkey(Playtest& game) : game(game), random(SeedFor(game.GetWorld())) {}
+
+bool Monkey::Act() {
     const Vec2 size = game.GetWorld().ScreenSize();
     const auto anywhere = [&] { return Vec2{random.Range(0.0F, size.x), random.Range(0.0F, size.y)}; };
     const int roll = random.Range(0, 100);
-    if (roll >= kAimedTaps + kBlindTaps + kDrags) return game.Wait(random.Range(0.1F, kLongestWait));
+    if (roll >= kAimedTaps + kBlindTaps + kDrags) {
+        game.Wait(random.Range(0.1F, kLongestWait));
+        return false;
+    }
 
     Vec2 point = anywhere();
     if (roll < kAimedTaps) {
         if (const std::vector<Screen::TapSpot> spots = game.Taps(); !spots.empty()) point = random.Pick(spots).point;
     }
-    if (const SceneObject* taker = Screen::TakerAt(point); taker && taker->name == kQuitButton) return;
+    if (const SceneObject* taker = Screen::TakerAt(point); taker && std::ranges::count(spared, taker->name) > 0)
+        return false;
     roll < kAimedTaps + kBlindTaps ? game.Tap(point) : game.Drag(point, anywhere());
+    return true;
 }
 
-}  // namespace
-
 void RunMonkey(Playtest& game, int actions) {
-    // A source of its own leaves the game's chances as they would be for a player making the same moves.
-    const World& world = game.GetWorld();
-    Random random(world.GetPlatform().seed * 1'000'003 + static_cast<std::uint64_t>(world.Time().frame));
-    for (int done = 0; done < actions; ++done) Act(game, random);
+    Monkey monkey(game);
+    for (int done = 0; done < actions; ++done) monkey.Act();
 }

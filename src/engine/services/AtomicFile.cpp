@@ -12,6 +12,8 @@
 
 namespace {
 
+WriteWatcher* watcher = nullptr;
+
 /// The file that is being written beside its destination. It removes itself unless it took the destination's place.
 class TemporaryFile {
 public:
@@ -81,9 +83,19 @@ int FileCalls::Rename(const char* from, const char* to) const {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const FileCalls& calls) {
     const CpuTime::FileWriteScope measured;
+    if (watcher) watcher->OnBegun(path, bytes);
     TemporaryFile temporary(path, calls);
     temporary.Write(bytes);
     temporary.Commit();
+    if (watcher) watcher->OnCompleted(path);
+}
+
+WriteWatcher::WriteWatcher() {
+    watcher = this;
+}
+
+WriteWatcher::~WriteWatcher() {
+    watcher = nullptr;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

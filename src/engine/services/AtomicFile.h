@@ -23,6 +23,18 @@ public:
 /// `std::system_error`, naming the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const FileCalls& calls = {});
 
+/// Hears of every `WriteFileAtomically` for as long as it lives. There is one at a time.
+class WriteWatcher {
+public:
+    WriteWatcher();
+    virtual ~WriteWatcher();
+    WriteWatcher(const WriteWatcher&) = delete;
+    WriteWatcher& operator=(const WriteWatcher&) = delete;
+
+    virtual void OnBegun(const std::filesystem::path& path, std::string_view bytes) = 0;
+    virtual void OnCompleted(const std::filesystem::path& path) = 0;
+};
+
 /// The file's bytes, or none when there is no such file. Throws when it exists and cannot be read, so that an
 /// unreadable file is never taken for a missing one.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -111,9 +111,10 @@ void UI_MuseumUpgrade::blackbgOnClick() {
     PlayerModule& player = Module<PlayerModule>();
     player.SetGold(player.Gold() + levelUpDate->ItemType.at(kGold));
     player.SetDiamond(player.Diamond() + levelUpDate->ItemType.at(kDiamonds));
+    // The stand is saved first: a game that ends in between can repeat the level, but could never get its stand.
+    TreasureManager::Instance().UnlickTable(player.AccountLvl() + 1);
     player.SetAccountLvl(player.AccountLvl() + 1);
     player.addAchieve(eAchieveType::Level_N, 1);
-    TreasureManager::Instance().UnlickTable(player.AccountLvl());
     UIManager::Instance().SendUIEvent(GameEvent::UPDATE_MONEY_BAR);
     UIManager::Instance().CloseUI(Layer());
 }

@@ -57,13 +57,14 @@ void UI_Main::Enter() {
 }
 
 void UI_Main::StartLessons() {
-    GameManager::Instance().EnterNewGame(Lesson::kBuilding);
+    Lesson::StartFirst();
     Lesson::StartAfter(Lesson::kBuilding, Lesson::kExpedition);
     // A team that comes home is offered the maps just after this opens; their lesson then waits until that is closed.
     TimerManager::Instance().CreateDelayTimer(kExplorersLessonDelay, WhileAlive([this] {
-        if (!IsShown() || UIManager::Instance().GetUI("UI_LevelMapSelects")) return;
-        Lesson::StartAfter(Lesson::kExpedition, Lesson::kExplorers);
-    }));
+                                                  if (!IsShown() || UIManager::Instance().GetUI("UI_LevelMapSelects"))
+                                                      return;
+                                                  Lesson::StartAfter(Lesson::kExpedition, Lesson::kExplorers);
+                                              }));
     Lesson::StartAfter(Lesson::kExplorers, Lesson::kCatalogue);
 }
 

@@ -4,6 +4,7 @@
 #include "explore/screen/UI_Explore.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/Lesson.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/treasure/TreasureManager.h"
 #include "panels/building/UI_Building.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kFirstStand = 1;
 constexpr int kFirstMap = 1;
 
 }  // namespace
@@ -59,7 +59,7 @@ void UI_Guide::BackButton1OnClick() {
 }
 
 void UI_Guide::exhibitOnclick() {
-    ShowTableData* stand = TreasureManager::Instance().GetShowTableDataByID(kFirstStand);
+    ShowTableData* stand = TreasureManager::Instance().GetShowTableDataByID(Lesson::kFirstStand);
     if (!stand || stand->Unlock == 0) return;
     UIManager::Instance().OpenUI<UI_ChangeBuilinding>({stand});
     OnClickBtnClickGuide();
