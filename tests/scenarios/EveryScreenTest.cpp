@@ -27,6 +27,7 @@ using namespace testing;
 
 /// Long enough for the tips of a few rewards to have faded.
 constexpr float kTipSeconds = 3;
+constexpr double kFortune = 888'800'000;
 
 /// A locale and the screen's height.
 using Device = std::tuple<std::string, float>;
@@ -84,13 +85,16 @@ protected:
         VisitFromHome("FiguresBtn", age + "explorers");
         Visit("UI_Figure/btn", age + "explorer");
         VisitFromHome("BuildBtn", age + "build_mode");
+        game.Tap(BuildingManager::Instance().GetBuildingList().front()->Object().Find("TapArea"));
+        Look(age + "stand");
+        game.Tap("UI_ChangeBuilinding/CloseBtn");
         Visit("UI_Building/BackButton", age + "museum");
     }
 
     /// The longest numbers and the fullest lists.
     void GrowOld() {
         SkipLevelUps();
-        Player().SetGold(888'800'000);
+        Player().SetGold(kFortune);
         Player().SetDiamond(88'888);
         Player().SetMapLevel(4);
         for (const ItemConfigData* item : Table<ItemConfigDatabase>().FindAll()) {
@@ -123,6 +127,11 @@ protected:
         VisitFromHome("CatalogueBtn", "old_catalogue");
         Visit("UpGradeBtn", "old_exhibit");
         Visit("LevelButton", "exhibit_at_top", 2);
+        Player().SetGold(0);
+        VisitFromHome("CatalogueBtn", "catalogue_lacking");
+        game.Tap(game.Find("UI_UpgradeTreasure/Content").Child(2).Find("UpGradeBtn"));
+        Look("exhibit_lacking");
+        Player().SetGold(kFortune);
         VisitFromHome("FiguresBtn", "old_explorers");
         Visit("UI_Figure/btn", "old_explorer");
         Visit("UpgtadeBtn", "explorer_raised", 0.6F);
@@ -172,10 +181,11 @@ protected:
             Look(name);
         }
         Home();
+        Player().SetDoubleIncomeTime(game.GetWorld().Now() + TimeSpan::FromSeconds(90));
         game.Find("UI_Main").FirstBelow<FlyingBonus>()->ShowUfo();
         game.Wait(2);
         TipManager::Instance().ShowMsg("当前关卡未开启!");
-        Look("tip");
+        Look("offers_and_tip");
         game.Wait(kTipSeconds);
         EventManager::Instance().GetRandomEventByKey(101);
         game.Until("UI_RandomEvent");
@@ -190,9 +200,25 @@ protected:
         game.Gone("UI_Loading");
     }
 
+    void WalkToFork() {
+        const auto atFork = [this] {
+            return std::ranges::any_of(game.Find("UI_Explore/Directions").Children(), &SceneObject::IsVisible);
+        };
+        for (int move = 0; !atFork(); ++move) {
+            ASSERT_LT(move, 200) << "the way never forks";
+            HeadForMainScreen(game);
+            game.Wait(1);
+        }
+        Look("fork", kTipSeconds);
+    }
+
     void Expeditions() {
         VisitFromHome("ExpeditionBtn", "old_maps");
-        Visit("Button_4", "team");
+        Module<FigureModule>().removeConfig(2);
+        Visit("Button_4", "team_with_gap");
+        Visit("StartBtn", "team_incomplete");
+        game.Tap("sureClose");
+        Visit("configurationBtn", "team");
         Visit("UI_StartExplore/Slot1", "team_chooser");
         Home();
         for (int map = 1; map <= 4; ++map) {
@@ -200,6 +226,7 @@ protected:
             Module<FigureModule>().MapLevel = map;
             Travel("ExploreScene", {map});
             Look(fmt::format("map_{}", map), 1);
+            if (map == 3) WalkToFork();
         }
         Visit("MoveStepButton", "chosen_throw");
         game.Tap("DicePointGroup/CloseBtn");
