@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-foreach(package glm fmt spdlog pugixml tsl-ordered-map Freetype CLI11 SDL2 SDL2_mixer SDL2_image GTest benchmark)
+foreach(package glm fmt spdlog pugixml tsl-ordered-map Freetype CLI11 SDL2 SDL2_mixer PNG GTest benchmark)
     find_package(${package} REQUIRED)
 endforeach()
 pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)

@@ -11,7 +11,7 @@
 #include "app/Game.h"
 #include "config/TreasureTables.h"
 #include "engine/core/Error.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/OverdrawCutter.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/services/Assets.h"
@@ -62,14 +62,14 @@ void FillWithVisitors(Playtest& game) {
 }
 
 /// Three corners to each triangle, laid out as SDL's own vertices.
-void RecordTriangles(const DrawList& frame, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary);
+void RecordTriangles(const DrawList& frame, const std::filesystem::path& folder, const std::string& name) {
+    std::ofstream out(folder / name, std::ios::binary);
     std::size_t corners = 0;
     for (const Batch& batch : frame.batches) {
         for (const int index : batch.indices) out.write(reinterpret_cast<const char*>(&batch.vertices[index]), sizeof(Vertex));
         corners += batch.indices.size();
     }
-    Figures::Report("quads", static_cast<double>(corners) / 6);
+    Figures::Report(name, static_cast<double>(corners) / 6);
 }
 
 void MeasureMainScreen(Playtest& game) {
@@ -87,7 +87,9 @@ void MeasureMainScreen(Playtest& game) {
     Figures::Report("draw_calls_most", static_cast<double>(mostCalls));
     Figures::Report("visitors", CountVisitors(game.GetWorld()));
     Figures::Report("queue", GameManager::Instance().CurrentQueueNumber());
-    RecordTriangles(game.GetWorld().Draw(), game.DataFolder() / "triangles");
+    const DrawList frame = game.GetWorld().Draw();
+    RecordTriangles(frame, game.DataFolder(), "whole_quads");
+    RecordTriangles(OverdrawCutter().Cut(frame), game.DataFolder(), "cut_quads");
 }
 
 void Run(std::string_view task, const std::filesystem::path& folder) {

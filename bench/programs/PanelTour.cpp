@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "Figures.h"
+#include "config/ConfigDataManager.h"
+#include "config/ItemTables.h"
 #include "engine/core/Error.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -16,7 +19,9 @@
 
 namespace {
 
-constexpr int kFramesToRest = 24;
+constexpr int kFramesToRest = 15;
+/// Unlike those of the museum, it is asked at once.
+constexpr int kExpeditionQuestion = 501;
 
 class Tour {
 public:
@@ -27,7 +32,7 @@ public:
         double costliest = DrawFrame(open);
         for (int frame = 1; frame < kFramesToRest; ++frame) costliest = std::max(costliest, DrawFrame());
         if (!game.IsVisible(panel)) Fail("{} did not open", panel);
-        Figures::Report(panel, costliest);
+        if (seen.insert(panel).second) Figures::Report(panel, costliest);
     }
 
     void Open(const std::string& panel, const Args& args = {}) {
@@ -67,6 +72,7 @@ private:
     }
 
     Playtest& game;
+    std::set<std::string> seen;
 };
 
 void TourMuseum(Tour& tour) {
@@ -82,8 +88,10 @@ void TourMuseum(Tour& tour) {
     tour.Tap("UI_Figure", "FiguresBtn");
     tour.Tap("UI_Upgrade", "UI_Figure/btn");
     tour.CloseAll();
-    tour.Open("UI_RandomEvent", [] { EventManager::Instance().GetRandomEventByKey(101); });
+    tour.Open("UI_RandomEvent", [] { EventManager::Instance().GetRandomEventByKey(kExpeditionQuestion); });
     tour.Tap("UI_RandomWaJueEvent", "Answer1");
+    tour.CloseAll();
+    tour.Open("UI_MakePropEvent", Args{Table<BoxConfigDatabase>().FindAll().front()});
     tour.CloseAll();
     tour.Tap("UI_Building", "BuildBtn");
     tour.Tap("UI_ChangeBuilinding", BuildingManager::Instance().GetBuildingList().at(0)->Object().Find("TapArea"));
@@ -101,8 +109,6 @@ void TourExpedition(Tour& tour) {
     tour.Tap("UI_Loading", "StartBtn");
     tour.DrawUntil("UI_Loading", false);
     tour.Tap("UI_ExploreDetails", "InfoButton");
-    tour.CloseAll();
-    tour.Open("UI_MakePropEvent", [] { EventManager::Instance().GetPropEvent(1011); });
     tour.CloseAll();
     tour.Open("UI_ExploreOver", Args{true});
 }

@@ -2,6 +2,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ScreenFit.h"
+#include "support/Playing.h"
 #include "support/Testing.h"
 
 namespace {
@@ -16,15 +17,18 @@ Batch Quad(const Texture& texture, Rect area, Vec2 uv, Rgba colour) {
 
 TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
     constexpr Rgba kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255};
-    const TestAssets assets;
+    TestAssets assets;
     OffscreenRenderer renderer(assets, {750, 1400});
     const SpriteLibrary sprites(assets);
     const SpritePatch& white = sprites.Find("white")->patches[0];
     Texture changing{.bitmap = Bitmap(2, 2)};
     Texture missing{.assetPath = "atlas/none.png"};
+    Texture damaged{.assetPath = "atlas/cut.png"};
+    assets.files[damaged.assetPath] = assets.Read(white.page->assetPath).substr(0, 5000);
 
     std::vector<Batch> batches = {Quad(*white.page, {{0, 0}, {100, 100}}, white.uvTopLeft, {102, 0, 0, 102}),
                                   Quad(missing, {{0, 0}, {750, 1400}}, {0, 0}, kWhite),
+ Quad(damaged, {{0, 0}, {750, 1400}}, {0, 0}, kWhite),
                                   Quad(changing, {{0, 1300}, {100, 1400}}, {1, 1}, kWhite)};
     batches[0].clip = Rect{{0, 0}, {50, 60}};
     const DrawList frame{{750, 1400}, kBlue, batches};
@@ -39,6 +43,55 @@ TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
     EXPECT_EQ(picture.At(50, 1350), kGreen);
     EXPECT_EQ(Picture::FromPng(renderer.EncodePng(picture)).At(49, 59).r, 102);
     EXPECT_ERROR_LOGGED("atlas/none.png");
+    EXPECT_ERROR_LOGGED("atlas/cut.png");
+}
+
+TEST(Drawing, CuttingOutWhatIsHiddenOrClearChangesNoPicture) {
+    Playtest game;
+    SkipTutorial();
+    const auto expectSamePicture = [&game](const char* screen) {
+        const DrawList frame = game.GetWorld().Draw();
+        game.GetRenderer().Present(frame);
+        const Bitmap cut = game.GetRenderer().Capture(frame);
+        // Without these maps nothing is known to be clear or solid.
+        for (const Batch& batch : frame.batches) batch.texture->coverage.reset();
+        const Bitmap whole = game.GetRenderer().Capture(frame);
+        for (const Batch& batch : frame.batches) batch.texture->uploaded.reset();
+        const auto alike = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 9; };
+        EXPECT_TRUE(std::ranges::equal(cut.pixels, whole.pixels, alike)) << screen;
+    };
+    game.Until("UI_Loading");
+    game.Wait(1);
+    expectSamePicture("the loading screen over the museum");
+    game.Gone("UI_Loading");
+    game.Open("UI_LevelMapSelects");
+    game.Wait(1);
+    expectSamePicture("solid pictures within clips, over a dimmer");
+}
+
+TEST(Drawing, TheMuseumLoadsItsPagesAheadAndLetsTheTitleGo) {
+    Playtest game;
+    SkipTutorial();
+    const auto draw = [&game](int frames) {
+        for (; frames > 0; --frames) {
+            game.Step();
+            game.GetRenderer().Present(game.GetWorld().Draw());
+        }
+    };
+    const auto isLoaded = [](const char* page) { return SpriteLibrary::OfWorld().Pages().at(page).uploaded != nullptr; };
+    game.Until("UI_Loading");
+    draw(20);
+    EXPECT_TRUE(isLoaded("title-1"));
+    game.Gone("UI_Loading");
+    draw(5);
+    EXPECT_FALSE(isLoaded("title-1"));
+
+    // This panel shows art of all four maps, whose own pages are not kept.
+    game.Open("UI_LevelMapSelects");
+    game.Wait(1);
+    for (const Batch& batch : game.GetWorld().Draw().batches) {
+        EXPECT_TRUE(batch.texture->assetPath.empty() || batch.texture->uploaded) << batch.texture->assetPath;
+    }
 }
 
 TEST(Drawing, TheScreenFollowsTheWindowsShapeWithinItsLimits) {

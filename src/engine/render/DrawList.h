@@ -13,6 +13,9 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// The two triangles of a quad whose corners go round it.
+inline constexpr int kQuadPattern[] = {0, 1, 2, 0, 2, 3};
+
 /// Triangles that share a texture and a clip rectangle: one draw call.
 struct Batch {
     const Texture* texture = nullptr;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kQuadPattern[] = {0, 1, 2, 0, 2, 3};
 constexpr int kTrianglePattern[] = {0, 1, 2};
 
 std::uint8_t ToByte(float share) {

@@ -34,6 +34,9 @@ public:
     float PixelDensity() const { return density; }
     float PixelsPerUnit() const;
 
+    /// Whether anything of this area of what is drawn next lies within the screen and the clip.
+    bool Shows(const Rect& area) const { return placement.Bounds(area).Overlaps(clip.value_or(Rect{Vec2{0}, screen})); }
+
     /// At its native size, with its pivot at the origin, or where `local` puts it.
     void DrawSprite(const Sprite& sprite, Color color, const Affine2& local = {}, Blend blend = Blend::Normal);
     /// Over all of `target`; a sprite with borders keeps their widths as far as they fit.

@@ -10,6 +10,9 @@ public:
     /// Real pixels to one screen unit.
     virtual float PixelDensity() const = 0;
 
+    /// Does now what the first drawing of a texture would have to do.
+    virtual void Load(const Texture& texture) = 0;
+
     /// Draws a frame and shows it.
     virtual void Present(const DrawList& frame) = 0;
 

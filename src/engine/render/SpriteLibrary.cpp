@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Singleton.h"
+#include "engine/scene/World.h"
 #include "engine/services/Assets.h"
 
 namespace {
@@ -51,7 +53,15 @@ SpritePatch ReadPatch(IndexLine& line, const Texture& page, Vec2 pageSize) {
     return patch;
 }
 
+struct Sprites : Singleton<Sprites> {
+    SpriteLibrary library{World::Current().GetAssets()};
+};
+
 }  // namespace
+
+const SpriteLibrary& SpriteLibrary::OfWorld() {
+    return Sprites::Instance().library;
+}
 
 SpriteLibrary::SpriteLibrary(const Assets& assets) {
     const std::string index = assets.TryRead(kIndexPath).value_or("");

@@ -16,6 +16,12 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
+    /// The current world's, which is read when it is first asked for.
+    static const SpriteLibrary& OfWorld();
+
+    /// By name: the page's group and its number there, such as "hud-1".
+    const std::map<std::string, Texture, std::less<>>& Pages() const { return pages; }
+
     /// Null when there is no such sprite.
     const Sprite* Find(std::string_view name) const;
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Coverage;
+
 /// One pixel or vertex colour, with premultiplied alpha.
 struct Rgba {
     std::uint8_t r = 0;
@@ -42,6 +44,10 @@ struct Texture {
     Bitmap bitmap;
 
     mutable std::unique_ptr<Uploaded> uploaded;
+    /// Of a page, once a renderer that has a use for it has seen the pixels.
+    mutable std::shared_ptr<const Coverage> coverage;
+    /// Set by the renderer, and cleared by whoever wants to know if the texture is still in use.
+    mutable bool wasDrawn = false;
     /// The rows of `bitmap` that changed since the renderer last took them; none when the two are equal.
     mutable int firstChangedRow = 0;
     mutable int endChangedRow = 0;

@@ -23,10 +23,6 @@ constexpr float kLongestFrame = 1.0F / 3;
 World* current = nullptr;
 unsigned serial = 0;
 
-struct Sprites : Singleton<Sprites> {
-    SpriteLibrary library{World::Current().GetAssets()};
-};
-
 }  // namespace
 
 void* detail::CreateSingleton(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*)) {
@@ -118,7 +114,7 @@ void World::SetScreenHeight(float height) {
 }
 
 const Sprite* World::FindSprite(std::string_view name) const {
-    return Sprites::Instance().library.Find(name);
+    return SpriteLibrary::OfWorld().Find(name);
 }
 
 SceneObject& World::LoadScene(const std::string& name) {

@@ -27,6 +27,10 @@ OffscreenRenderer::OffscreenRenderer(const Assets& assets, Vec2 screenSize) : as
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
+void OffscreenRenderer::Load(const Texture& texture) {
+    Started().renderer.Load(texture);
+}
+
 void OffscreenRenderer::Present(const DrawList& frame) {
     // Nothing is ever shown, so work that nobody waits for would pile up in the driver.
     Started().renderer.DrawAndFinish(frame);

@@ -14,6 +14,7 @@ public:
     ~OffscreenRenderer() override;
 
     float PixelDensity() const override { return 1; }
+    void Load(const Texture& texture) override;
     void Present(const DrawList& frame) override;
     Bitmap Capture(const DrawList& frame) override;
     std::string EncodePng(const Bitmap& bitmap) const override;

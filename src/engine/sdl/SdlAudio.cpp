@@ -15,6 +15,8 @@ constexpr int kBufferFrames = 1024;
 constexpr int kSoundsAtOnce = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+/// A larger file is taken for music.
+constexpr std::size_t kLargestSoundBytes = 200'000;
 
 int MixerVolume(float volume) {
     return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
@@ -22,13 +24,17 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-/// A sound is decoded whole when it is first played; music is decoded from `bytes` as it plays.
+/// A sound is decoded whole, at the latest when it is first played; music is decoded from `bytes` as it plays.
 struct SdlAudio::Clip {
     std::string bytes;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> sound{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 
     SDL_RWops* Open() const { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+    void DecodeSound() {
+        if (!sound) sound.reset(Mix_LoadWAV_RW(Open(), SDL_TRUE));
+    }
 };
 
 SdlAudio::SdlAudio(const Assets& assets)
@@ -55,10 +61,17 @@ bool SdlAudio::Load(std::string_view path) {
     return bytes.has_value();
 }
 
+void SdlAudio::DecodeSounds() {
+    if (!isOpen) return;
+    for (const auto& [path, clip] : clips) {
+        if (clip->bytes.size() <= kLargestSoundBytes) clip->DecodeSound();
+    }
+}
+
 void SdlAudio::PlaySound(std::string_view path, float volume) {
     Clip& clip = Require(path);
     if (!isOpen) return;
-    if (!clip.sound) clip.sound.reset(Mix_LoadWAV_RW(clip.Open(), SDL_TRUE));
+    clip.DecodeSound();
     if (!clip.sound) FailWithSdlError(fmt::format("play {}", path));
     const int channel = Mix_GroupAvailable(kAnyChannel);
     if (channel < 0) return;

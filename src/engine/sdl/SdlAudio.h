@@ -16,6 +16,7 @@ public:
     ~SdlAudio() override;
 
     bool Load(std::string_view path) override;
+    void DecodeSounds() override;
     void PlaySound(std::string_view path, float volume) override;
     void PlayMusic(std::string_view path, float volume) override;
     void SetMusicPaused(bool paused) override;

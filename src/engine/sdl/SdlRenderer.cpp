@@ -7,6 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/Coverage.h"
 #include "engine/sdl/Png.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -26,6 +27,8 @@ constexpr Rgba kBarColour{0x2A, 0x14, 0x20, 0xFF};
 /// density a frame is drawn at twice the size and then halved, unless the processor has to do the drawing.
 constexpr float kOversampleBelow = 0.9F;
 constexpr int kOversampling = 2;
+
+constexpr int kRowsAtOnce = 4 * Coverage::kBlockSide;
 
 struct UploadedTexture final : Texture::Uploaded {
     SdlPtr<SDL_Texture> handle;
@@ -76,6 +79,10 @@ float SdlRenderer::PixelDensity() const {
     return Fit().scale * (Oversamples() ? kOversampling : 1);
 }
 
+void SdlRenderer::Load(const Texture& texture) {
+    Upload(texture);
+}
+
 void SdlRenderer::Present(const DrawList& frame) {
     DrawInWindow(frame);
     SDL_RenderPresent(renderer.get());
@@ -117,8 +124,7 @@ bool SdlRenderer::Oversamples() const {
 SDL_Rect SdlRenderer::DrawInWindow(const DrawList& frame) {
     const ScreenFit fit = Fit();
     const SDL_Rect area = ToPixels(fit.corner, fit.corner + fit.screenSize * fit.scale);
-    SDL_SetRenderDrawColor(renderer.get(), kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(renderer.get());
+    Clear(frame.background);
     if (Oversamples()) {
         DrawOversampled(frame, area);
     } else {
@@ -126,7 +132,25 @@ SDL_Rect SdlRenderer::DrawInWindow(const DrawList& frame) {
         DrawBatches(frame, Vec2(area.w, area.h));
         SDL_RenderSetViewport(renderer.get(), nullptr);
     }
+    DrawBars(area);
     return area;
+}
+
+void SdlRenderer::Clear(Rgba colour) {
+    SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+}
+
+void SdlRenderer::DrawBars(const SDL_Rect& area) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const int right = area.x + area.w;
+    const int bottom = area.y + area.h;
+    SDL_SetRenderDrawColor(renderer.get(), kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    for (const SDL_Rect& bar : {SDL_Rect{0, 0, area.x, height}, {right, 0, width - right, height}, {0, 0, width, area.y}, {0, bottom, width, height - bottom}}) {
+        if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(renderer.get(), &bar);
+    }
 }
 
 void SdlRenderer::DrawOversampled(const DrawList& frame, const SDL_Rect& area) {
@@ -137,27 +161,27 @@ void SdlRenderer::DrawOversampled(const DrawList& frame, const SDL_Rect& area) {
         SDL_SetTextureBlendMode(oversampled.get(), SDL_BLENDMODE_NONE);
     }
     SDL_SetRenderTarget(renderer.get(), oversampled.get());
+    Clear(frame.background);
     DrawBatches(frame, Vec2(width, height));
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), oversampled.get(), nullptr, &area);
 }
 
 void SdlRenderer::DrawBatches(const DrawList& frame, Vec2 pixels) {
-    SDL_SetRenderDrawColor(renderer.get(), frame.background.r, frame.background.g, frame.background.b, SDL_ALPHA_OPAQUE);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer.get(), nullptr);
-    SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
-
     for (const Batch& batch : frame.batches) {
+        if (batch.texture) batch.texture->wasDrawn = true;
+    }
+    // A graphics card fills hidden pixels faster than the processor could find them.
+    const DrawList shown = hasGraphicsCard ? frame : cutter.Cut(frame);
+    for (const Batch& batch : shown.batches) {
         Attempt([&] { DrawBatch(batch, pixels / frame.screenSize); });
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void SdlRenderer::DrawBatch(const Batch& batch, Vec2 scale) {
-    if (batch.indices.empty()) return;
     SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-    if (batch.texture && !texture) return;
+    if (batch.indices.empty() || (batch.texture && !texture)) return;
 
     // The clip is set while the scale is 1, so that it falls on real pixels and not on whole screen units.
     SDL_Rect clip{};
@@ -185,11 +209,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     SdlPtr<SDL_Texture>& handle = static_cast<UploadedTexture&>(*texture.uploaded).handle;
 
     if (!texture.assetPath.empty()) {
-        if (isNew) {
-            const SdlPtr<SDL_Surface> page = LoadPng(assets, texture.assetPath);
-            handle = CreateTexture(SDL_TEXTUREACCESS_STATIC, page->w, page->h);
-            SDL_UpdateTexture(handle.get(), nullptr, page->pixels, page->pitch);
-        }
+        if (isNew) handle = LoadPage(texture);
         return handle.get();
     }
 
@@ -202,6 +222,20 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     if (rows.h > 0) SDL_UpdateTexture(handle.get(), &rows, &bitmap.At(0, rows.y), bitmap.width * sizeof(Rgba));
     texture.firstChangedRow = texture.endChangedRow = 0;
     return handle.get();
+}
+
+SdlPtr<SDL_Texture> SdlRenderer::LoadPage(const Texture& texture) {
+    PngReader png(assets, texture.assetPath);
+    const auto coverage = hasGraphicsCard ? nullptr : std::make_shared<Coverage>(png.Width(), png.Height());
+    SdlPtr<SDL_Texture> page = CreateTexture(SDL_TEXTUREACCESS_STATIC, png.Width(), png.Height());
+    for (int top = 0; top < png.Height(); top += kRowsAtOnce) {
+        const Bitmap rows = png.ReadRows(kRowsAtOnce);
+        const SDL_Rect area{0, top, rows.width, rows.height};
+        SDL_UpdateTexture(page.get(), &area, rows.pixels.data(), rows.width * static_cast<int>(sizeof(Rgba)));
+        if (coverage) coverage->AddRows(rows);
+    }
+    texture.coverage = coverage;
+    return page;
 }
 
 SdlPtr<SDL_Texture> SdlRenderer::CreateTexture(int access, int width, int height) {

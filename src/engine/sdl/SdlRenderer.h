@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/OverdrawCutter.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/ScreenFit.h"
 #include "engine/sdl/Sdl.h"
@@ -14,6 +15,7 @@ public:
     ~SdlRenderer() override;
 
     float PixelDensity() const override;
+    void Load(const Texture& texture) override;
     void Present(const DrawList& frame) override;
     Bitmap Capture(const DrawList& frame) override;
     std::string EncodePng(const Bitmap& bitmap) const override;
@@ -25,14 +27,18 @@ private:
     ScreenFit Fit() const;
     bool Oversamples() const;
     SDL_Rect DrawInWindow(const DrawList& frame);
+    void Clear(Rgba colour);
+    void DrawBars(const SDL_Rect& area);
     void DrawOversampled(const DrawList& frame, const SDL_Rect& area);
     void DrawBatches(const DrawList& frame, Vec2 pixels);
     void DrawBatch(const Batch& batch, Vec2 scale);
     SDL_Texture* Upload(const Texture& texture);
+    SdlPtr<SDL_Texture> LoadPage(const Texture& texture);
     SdlPtr<SDL_Texture> CreateTexture(int access, int width, int height);
 
     const Assets& assets;
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> oversampled;
+    OverdrawCutter cutter;
     bool hasGraphicsCard = true;
 };

@@ -47,12 +47,18 @@ SdlPtr<SDL_Window> Open(const SdlSubsystem& video, const std::string& title) {
                "open a window");
 }
 
+void SetIcon(SDL_Window& window, PngReader png) {
+    Bitmap icon = png.ReadRows(png.Height());
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32), "set the window's icon");
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
 }  // namespace
 
 Window::Window(const Assets& assets, const std::string& title, std::string_view iconPath)
     : video(StartVideo()), window(Open(video, title)), renderer(*window, assets) {
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
-    Attempt([&] { SDL_SetWindowIcon(window.get(), LoadPng(assets, iconPath).get()); });
+    Attempt([&] { SetIcon(*window, PngReader(assets, iconPath)); });
 }
 
 void Window::Run(World& world) {

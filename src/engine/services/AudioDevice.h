@@ -10,6 +10,9 @@ public:
     /// Makes a clip ready to play. False when there is no such clip.
     virtual bool Load(std::string_view path) = 0;
 
+    /// Does now what the first playing of each loaded sound would have to do.
+    virtual void DecodeSounds() {}
+
     virtual void PlaySound(std::string_view path, float volume) = 0;
 
     /// Starts the music from its beginning, looping.

@@ -38,6 +38,7 @@ TEST(SpriteQuads, CoverTheRectangleInEachMode) {
 
 struct BlindRenderer final : Renderer {
     float PixelDensity() const override { return density; }
+    void Load(const Texture& /*texture*/) override {}
     void Present(const DrawList&) override {}
     Bitmap Capture(const DrawList&) override { return {}; }
     std::string EncodePng(const Bitmap&) const override { return {}; }

@@ -9,6 +9,7 @@
 #include "engine/fog/FogOfWar.h"
 #include "engine/navigation/NavGrid.h"
 #include "engine/navigation/PathFollower.h"
+#include "engine/render/Preloader.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ViewModifiers.h"
 #include "engine/scene/Camera.h"
@@ -27,7 +28,7 @@
 void RegisterEngineComponents(ComponentCatalog& catalog) {
     catalog.Add<Camera, Collider>();
     catalog.Add<FogOfWar, FogLantern>();
-    catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture>();
+    catalog.Add<Canvas, Clip, Opacity, DepthBand, Foot, Picture, Preloader>();
     catalog.Add<Motion, Rig, Particles, Trail, Flipbook>();
     catalog.Add<NavGrid, NavArea, PathFinder, PathFollower>();
     catalog.Add<Image, Text, Stack, Grid>();

@@ -9,6 +9,8 @@ namespace {
 /// Clear pixels around each glyph, so that filtering never picks up a neighbour.
 constexpr int kMargin = 1;
 constexpr float kStepsPerPixel = 4;
+/// One part in so many of the page is kept free for the next panel's texts, since a second page is slow to make.
+constexpr int kReserveParts = 4;
 
 std::uint64_t ToSteps(float pixels) {
     return static_cast<std::uint16_t>(std::lround(pixels * kStepsPerPixel));
@@ -39,8 +41,10 @@ const CachedGlyph& GlyphCache::Find(const Font& font, char32_t character, const 
 
 void GlyphCache::StartFrame() {
     // What a single frame needs must be allowed to stay, or every frame would start afresh.
-    if (justEmptied) pagesAllowed = std::max<std::size_t>(pagesInUse, 1);
-    justEmptied = pagesInUse > pagesAllowed;
+    const int rowsInUse = pagesInUse == 0 ? 0 : static_cast<int>(pagesInUse - 1) * pageHeight + shelfTop + shelfHeight;
+    const int reserve = pageHeight / kReserveParts;
+    if (justEmptied) rowsNeeded = rowsInUse;
+    justEmptied = rowsInUse > std::max(pageHeight - reserve, rowsNeeded + reserve);
     if (!justEmptied) return;
     glyphs.clear();
     pagesInUse = 0;

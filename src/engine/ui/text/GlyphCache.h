@@ -26,8 +26,8 @@ struct GlyphPen {
     int drop = 0;
 };
 
-/// Keeps the glyphs that have been drawn, white, on shared pages. When a page fills up in the middle of a frame it
-/// takes another, and between frames it starts afresh, so that only what is still shown comes back.
+/// Keeps the glyphs that have been drawn, white, on shared pages. When its page is nearly full it starts afresh
+/// between two frames, so that only what is still shown comes back. If it fills up within a frame, it takes another.
 class GlyphCache {
 public:
     GlyphCache(int pageWidth, int pageHeight) : pageWidth(pageWidth), pageHeight(pageHeight) {}
@@ -50,7 +50,7 @@ private:
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
     int generation = 0;
     std::size_t pagesInUse = 0;
-    std::size_t pagesAllowed = 1;
+    int rowsNeeded = 0;
     bool justEmptied = false;
     int shelfLeft = 0;
     int shelfTop = 0;

@@ -14,7 +14,6 @@ namespace {
 constexpr float kScaleTolerance = 0.002F;
 constexpr float kLeastZoom = 0.25F;
 constexpr float kMostZoom = 4;
-constexpr std::size_t kQuadAsTriangles[] = {0, 1, 2, 0, 2, 3};
 
 bool IsSameScale(float a, float b) {
     return std::abs(a - b) <= kScaleTolerance * b;
@@ -35,6 +34,14 @@ Color Straight(Rgba color) {
     return {color.r / alpha, color.g / alpha, color.b / alpha, color.a / 255.0F};
 }
 
+/// An area that surely holds all of the text's ink.
+Rect Reach(const TextLayout& layout, const TextInk& ink, Vec2 corner) {
+    Rect pens{corner, corner};
+    for (const PlacedGlyph& glyph : layout.glyphs) pens = pens.Including(corner + glyph.pen);
+    const float margin = 1.5F * layout.fontSize + ink.rimSpread + ink.drop;
+    return {pens.min - margin, pens.max + margin};
+}
+
 /// Moves a screen point onto the renderer's pixel grid, which starts at the top.
 Vec2 OnPixelGrid(Vec2 point, float density) {
     const Vec2 topLeft(0, World::Current().ScreenSize().y);
@@ -48,6 +55,8 @@ void TextMesh::Draw(Painter& painter, Vec2 corner, const TextLayout& layout, con
     const int cacheGeneration = Typeface::Instance().Glyphs(density).Generation();
     if (generation != cacheGeneration || scale != wantedScale || ink != wantedInk) {
         scale = wantedScale;
+        // A long list opens sooner when its glyphs wait until they are scrolled into view.
+        if (!effect && !painter.Shows(Reach(layout, wantedInk, corner))) return Invalidate();
         ink = wantedInk;
         Build(layout);
         generation = cacheGeneration;
@@ -106,7 +115,7 @@ void TextMesh::DrawRuns(const std::vector<Run>& runs, const TextEffect* effect, 
     for (const Run& run : runs) {
         for (std::size_t quad = 0; quad < run.corners.size(); quad += 4) {
             pages.push_back(run.page);
-            for (const std::size_t index : kQuadAsTriangles) {
+            for (const int index : kQuadPattern) {
                 const Vertex& vertex = run.corners[quad + index];
                 stream.push_back({vertex.position / scale, Straight(vertex.color), vertex.uv});
             }
@@ -116,7 +125,7 @@ void TextMesh::DrawRuns(const std::vector<Run>& runs, const TextEffect* effect, 
 
     std::size_t next = 0;
     for (const Texture* page : pages) {
-        Vertex corners[std::size(kQuadAsTriangles)];
+        Vertex corners[std::size(kQuadPattern)];
         for (Vertex& corner : corners) {
             const TextVertex& vertex = stream.at(next++);
             corner = {vertex.position * scale, Premultiplied(vertex.color), vertex.uv};
