@@ -28,7 +28,7 @@ TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
 
     std::vector<Batch> batches = {Quad(*white.page, {{0, 0}, {100, 100}}, white.uvTopLeft, {102, 0, 0, 102}),
                                   Quad(missing, {{0, 0}, {750, 1400}}, {0, 0}, kWhite),
- Quad(damaged, {{0, 0}, {750, 1400}}, {0, 0}, kWhite),
+                                  Quad(damaged, {{0, 0}, {750, 1400}}, {0, 0}, kWhite),
                                   Quad(changing, {{0, 1300}, {100, 1400}}, {1, 1}, kWhite)};
     batches[0].clip = Rect{{0, 0}, {50, 60}};
     const DrawList frame{{750, 1400}, kBlue, batches};
@@ -42,8 +42,7 @@ TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
     EXPECT_EQ(picture.At(49, 60), kBlue);
     EXPECT_EQ(picture.At(50, 1350), kGreen);
     EXPECT_EQ(Picture::FromPng(renderer.EncodePng(picture)).At(49, 59).r, 102);
-    EXPECT_ERROR_LOGGED("atlas/none.png");
-    EXPECT_ERROR_LOGGED("atlas/cut.png");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("none.png"), testing::HasSubstr("cut.png")));
 }
 
 TEST(Drawing, CuttingOutWhatIsHiddenOrClearChangesNoPicture) {
@@ -57,7 +56,9 @@ TEST(Drawing, CuttingOutWhatIsHiddenOrClearChangesNoPicture) {
         for (const Batch& batch : frame.batches) batch.texture->coverage.reset();
         const Bitmap whole = game.GetRenderer().Capture(frame);
         for (const Batch& batch : frame.batches) batch.texture->uploaded.reset();
-        const auto alike = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 9; };
+        const auto alike = [](Rgba a, Rgba b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 9;
+        };
         EXPECT_TRUE(std::ranges::equal(cut.pixels, whole.pixels, alike)) << screen;
     };
     game.Until("UI_Loading");
@@ -78,7 +79,9 @@ TEST(Drawing, TheMuseumLoadsItsPagesAheadAndLetsTheTitleGo) {
             game.GetRenderer().Present(game.GetWorld().Draw());
         }
     };
-    const auto isLoaded = [](const char* page) { return SpriteLibrary::OfWorld().Pages().at(page).uploaded != nullptr; };
+    const auto isLoaded = [](const char* page) {
+        return SpriteLibrary::OfWorld().Pages().at(page).uploaded != nullptr;
+    };
     game.Until("UI_Loading");
     draw(20);
     EXPECT_TRUE(isLoaded("title-1"));
