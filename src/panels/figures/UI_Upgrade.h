@@ -5,7 +5,6 @@
 
 #include "framework/ui/UIBase.h"
 
-class MaterItem;
 struct CharacterConfigData;
 
 /// Raises the chosen explorer by one star for materials and gold, or leads to the map that yields what is lacking. The

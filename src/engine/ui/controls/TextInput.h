@@ -5,8 +5,6 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/controls/Control.h"
 
-class Text;
-
 /// One line that the player types into after tapping it. It is shown by the first text below it. In a layout it brings
 /// an `Image` along, for its box.
 class TextInput final : public Control {
