@@ -30,6 +30,10 @@ constexpr int kFuseWithinASaveNanoseconds = 100'000;
 enum class Moment { Playing, Saving, Starting };
 constexpr std::array kMoments = {Moment::Playing, Moment::Saving, Moment::Saving, Moment::Starting, Moment::Playing};
 
+Moment MomentOf(const PlaytestOptions& options) {
+    return kMoments[options.seed % kMoments.size()];
+}
+
 /// Has the system kill this process a moment from now, whatever it is doing then.
 void LightFuse(Random& random, int longest) {
     sigevent event{};
@@ -48,7 +52,7 @@ void LightFuse(Random& random, int longest) {
         _exit(EXIT_FAILURE);
     });
     Random random(options.seed);
-    const Moment moment = kMoments[options.seed % kMoments.size()];
+    const Moment moment = MomentOf(options);
     if (moment == Moment::Starting) LightFuse(random, kFuseNanoseconds);
     Playtest game(options);
     RoughPlayer player(game, options.seed);
@@ -72,17 +76,20 @@ void ExpectLoaded(const Record& loaded, const fs::path& folder) {
 }
 
 /// Works on a copy, so that the next life finds the folder as the kill left it.
-void ExpectARestartCarriesOn(PlaytestOptions options) {
+void ExpectARestartCarriesOn(PlaytestOptions options, bool isFirstLife) {
     const TempFolder copy;
     const fs::path left = std::exchange(options.dataFolder, copy.Path());
     fs::copy(left, copy.Path());
     Playtest game(options);
     ASSERT_EQ(StartUpFailure(game.GetWorld()), std::nullopt);
 
-    ExpectLoaded(Module<PlayerModule>().Data(), left);
-    ExpectLoaded(Module<FigureModule>().GetFigureStoreDate(), left);
-    ExpectLoaded(TreasureManager::Instance().GetAllDataList(), left);
-    ExpectLoaded(TreasureManager::Instance().GetKnapsackData(), left);
+    // A first start that was cut short leaves the starting gifts or the new day for this one to apply.
+    if (!isFirstLife || MomentOf(options) != Moment::Starting) {
+        ExpectLoaded(Module<PlayerModule>().Data(), left);
+        ExpectLoaded(Module<FigureModule>().GetFigureStoreDate(), left);
+        ExpectLoaded(TreasureManager::Instance().GetAllDataList(), left);
+        ExpectLoaded(TreasureManager::Instance().GetKnapsackData(), left);
+    }
     EXPECT_NO_THROW(FindTheWayBack(game));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
@@ -102,9 +109,10 @@ TEST_P(Kills, LeaveEachFileAsLastSavedAndAGameThatCarriesOn) {
     int whileSaving = 0;
     int withTemporaryFile = 0;
 
-    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
-        if (kill % kLivesOfOneGame == 0) PutSaves(GetParam(), folder.Path());
+        const bool isFirstLife = kill % kLivesOfOneGame == 0;
+        if (isFirstLife) PutSaves(GetParam(), folder.Path());
         const PlaytestOptions options{
             .dataFolder = folder.Path(), .seed = static_cast<std::uint64_t>(kill) + 1, .clock = kAfterTheSaves};
         {
@@ -114,7 +122,8 @@ TEST_P(Kills, LeaveEachFileAsLastSavedAndAGameThatCarriesOn) {
             whileSaving += ledger.WasSaving();
             withTemporaryFile += HoldsTemporaryFile(folder.Path());
         }
-        ExpectARestartCarriesOn(options);
+        ExpectARestartCarriesOn(options, isFirstLife);
+        ASSERT_FALSE(HasFailure());
     }
     fmt::print("{} kills, {} in the middle of a save, {} restarts beside a temporary file\n", kills, whileSaving,
                withTemporaryFile);
