@@ -57,7 +57,7 @@ TEST_F(Figures, TwoQuickTapsBuyOneStarForExactlyItsPrice) {
     EXPECT_EQ(StarOf(kTuo), 1);
     game.Wait(2 * kRaiseSeconds);
     EXPECT_EQ(Player().Gold(), 0);
-    EXPECT_EQ(game.TextOf("MaterPanrt/NumText"), "0/5");
+    EXPECT_EQ(game.TextOf("MaterPanrt/NumText"), "0/6");
     EXPECT_TRUE(game.IsVisible("GainBtn"));
 
     Press("UI_Upgrade/CloseBtn");
@@ -99,7 +99,7 @@ TEST_F(Figures, TheTopStarGetsItsOwnViewAndThePlaceAtTheEndAndTheTeamFollows) {
 
 TEST_F(Figures, WhatIsLackingLeadsToItsMapOrSaysWhyNot) {
     for (int id = 1; id <= 6; ++id) Explorers().UpgradeFigure(id);
-    Own(1e6, {5, 0, 6, 3});
+    Own(1e6, {6, 0, 6, 3});
     Press("UI_Main/FiguresBtn");
     EXPECT_FALSE(Card(0).Find("shengji").IsActive());
     OpenCard(0);

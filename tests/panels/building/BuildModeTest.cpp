@@ -51,6 +51,8 @@ protected:
 };
 
 TEST_F(BuildModeTest, TheFirstPlacementWithoutATutorialLeadsBackToAWorkingMuseum) {
+    // Lost preferences grant the starting influence again, which is enough for a level.
+    SkipLevelUps();
     std::filesystem::remove(game.DataFolder() / "preferences.tsv");
     Restart();
     ASSERT_FALSE(Preferences::Instance().HasKey("IsFirstGuide"));
