@@ -120,7 +120,11 @@ Vec2 Screen::Flip(Vec2 point) {
 }
 
 SceneObject* Screen::TryFind(std::string_view path) {
-    SceneObject* object = &World::Current().Root();
+    return TryFind(path, World::Current().Root());
+}
+
+SceneObject* Screen::TryFind(std::string_view path, SceneObject& below) {
+    SceneObject* object = &below;
     for (const std::string_view name : Split(path, '/')) {
         object = FirstVisibleBelow(*object, [name](const SceneObject& candidate) { return candidate.name == name; });
         if (!object) break;

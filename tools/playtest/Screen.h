@@ -22,6 +22,7 @@ Vec2 Flip(Vec2 point);
 
 /// Each name of the path is the first visible match below the one before. Null when there is none.
 SceneObject* TryFind(std::string_view path);
+SceneObject* TryFind(std::string_view path, SceneObject& below);
 
 /// The text of the object, or else the first visible one below it, without colour tags.
 std::string TextOf(SceneObject& object);
