@@ -1,6 +1,7 @@
 #include "scenarios/bot/Journal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/modules/GameModuleManager.h"
 #include "museum/figures/FigureModule.h"
@@ -54,10 +55,16 @@ void Journal::WatchProgress() {
     }
     purchases.Watch(LevelsBought(), now, pacing.longestWithoutPurchase);
     news.Watch(player.AccountLvl() + exhibits, now, pacing.longestWithoutNews);
-    while (static_cast<double>(pacing.samples.size()) <= now) {
-        pacing.samples.push_back({player.AccountLvl(), exhibits, player.Influence(), gold, goldEarned, player.Diamond(),
-                                  store.GetTreasureCoinsInTable(), RewardForANight()});
-    }
+    const Pacing::Sample sample{.level = player.AccountLvl(),
+                                .exhibits = exhibits,
+                                .influence = player.Influence(),
+                                .gold = gold,
+                                .goldEarned = goldEarned,
+                                .diamonds = player.Diamond(),
+                                .goldPerSecond = store.GetTreasureCoinsInTable(),
+                                .offlineReward = RewardForANight()};
+    pacing.samples.resize(static_cast<std::size_t>(std::ceil(now)) + 1, sample);
+    pacing.samples.back() = sample;
 }
 
 void Journal::Stopwatch::Watch(std::int64_t newCount, double now, Pacing::Gap& longest) {

@@ -17,7 +17,7 @@ struct Pacing {
 
         Trips& operator+=(Trips more) { return *this = {made + more.made, refilled + more.refilled}; }
     };
-    /// The state of the game at a full minute.
+    /// The state of the game at one moment.
     struct Sample {
         int level = 0;
         int exhibits = 0;
@@ -45,6 +45,7 @@ struct Pacing {
     std::map<int, double> levelAt, mapAt, standAt, exhibitsAt;
     /// By map.
     std::map<int, Trips> trips;
+    /// By minute; the last is of the moment at which the play ended.
     std::vector<Sample> samples;
     /// Without anything bought with gold, and without a new exhibit or museum level.
     Gap longestWithoutPurchase, longestWithoutNews;
