@@ -11,7 +11,7 @@
 #include "app/Game.h"
 #include "config/TreasureTables.h"
 #include "engine/core/Error.h"
-#include "engine/render/OverdrawCutter.h"
+#include "engine/render/overdraw/OverdrawCutter.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/services/Assets.h"
@@ -66,7 +66,8 @@ void RecordTriangles(const DrawList& frame, const std::filesystem::path& folder,
     std::ofstream out(folder / name, std::ios::binary);
     std::size_t corners = 0;
     for (const Batch& batch : frame.batches) {
-        for (const int index : batch.indices) out.write(reinterpret_cast<const char*>(&batch.vertices[index]), sizeof(Vertex));
+        for (const int index : batch.indices)
+            out.write(reinterpret_cast<const char*>(&batch.vertices[index]), sizeof(Vertex));
         corners += batch.indices.size();
     }
     Figures::Report(name, static_cast<double>(corners) / 6);

@@ -7,7 +7,7 @@
 #include "bake/Baker.h"
 #include "bake/Support.h"
 #include "bake/art/Picture.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/render/loading/SpriteLibrary.h"
 #include "engine/sdl/SdlAudio.h"
 #include "support/Testing.h"
 #include "tools/Process.h"

@@ -1,5 +1,5 @@
 #include "bake/art/Picture.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/render/loading/SpriteLibrary.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ScreenFit.h"
 #include "support/Playing.h"

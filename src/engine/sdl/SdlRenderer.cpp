@@ -7,7 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/render/Coverage.h"
+#include "engine/render/overdraw/Coverage.h"
 #include "engine/sdl/Png.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -148,7 +148,10 @@ void SdlRenderer::DrawBars(const SDL_Rect& area) {
     const int right = area.x + area.w;
     const int bottom = area.y + area.h;
     SDL_SetRenderDrawColor(renderer.get(), kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    for (const SDL_Rect& bar : {SDL_Rect{0, 0, area.x, height}, {right, 0, width - right, height}, {0, 0, width, area.y}, {0, bottom, width, height - bottom}}) {
+    for (const SDL_Rect& bar : {SDL_Rect{0, 0, area.x, height},
+                                {right, 0, width - right, height},
+                                {0, 0, width, area.y},
+                                {0, bottom, width, height - bottom}}) {
         if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(renderer.get(), &bar);
     }
 }
@@ -194,10 +197,10 @@ void SdlRenderer::DrawBatch(const Batch& batch, Vec2 scale) {
     constexpr int kStride = sizeof(Vertex);
     const Vertex& first = batch.vertices.front();
     SDL_RenderSetScale(renderer.get(), scale.x, scale.y);
-    const int result = SDL_RenderGeometryRaw(
-        renderer.get(), texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
-        &first.uv.x, kStride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
-        static_cast<int>(batch.indices.size()), sizeof(int));
+    const int result = SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                                             reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
+                                             kStride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                                             static_cast<int>(batch.indices.size()), sizeof(int));
     SDL_RenderSetScale(renderer.get(), 1, 1);
     if (result != 0) FailWithSdlError("draw triangles");
 }
@@ -239,7 +242,8 @@ SdlPtr<SDL_Texture> SdlRenderer::LoadPage(const Texture& texture) {
 }
 
 SdlPtr<SDL_Texture> SdlRenderer::CreateTexture(int access, int width, int height) {
-    auto texture = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture");
+    auto texture =
+        Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture");
     SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

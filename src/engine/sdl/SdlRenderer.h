@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/OverdrawCutter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/overdraw/OverdrawCutter.h"
 #include "engine/sdl/ScreenFit.h"
 #include "engine/sdl/Sdl.h"
 

@@ -1,7 +1,7 @@
-#include "engine/render/Coverage.h"
-#include "engine/render/OverdrawCutter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteQuads.h"
+#include "engine/render/overdraw/Coverage.h"
+#include "engine/render/overdraw/OverdrawCutter.h"
 #include "support/Testing.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "museum/treasure/TreasureManager.h"
 #include "scenarios/bot/Hands.h"
 #include "scenarios/bot/Journal.h"
+#include "support/Backpack.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ constexpr int kSearchlightsKept = 5;
 constexpr float kHungryBelow = 0.15F;
 constexpr int kCellsInSight = 3;
 constexpr float kGlanceSeconds = 0.4F;
-
-int Held(int item) {
-    return TreasureManager::Instance().GetKnapsackPropNymber(item);
-}
 
 const ExploreMovePlayer& Pawn() {
     return MapManager::Instance().Board().Player();

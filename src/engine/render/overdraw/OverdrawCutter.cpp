@@ -1,10 +1,10 @@
-#include "engine/render/OverdrawCutter.h"
+#include "engine/render/overdraw/OverdrawCutter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "engine/render/Coverage.h"
+#include "engine/render/overdraw/Coverage.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ bool EndsWithQuad(std::span<const int> indices) {
 }
 
 Rect Common(const Rect& a, const Rect& b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 Rect BoundsOf(const Batch& batch, std::span<const int> shape) {
@@ -38,7 +39,9 @@ struct OverdrawCutter::Cells {
           right(static_cast<int>(std::ceil(area.max.x / kCellSide))),
           bottom(static_cast<int>(std::ceil(area.max.y / kCellSide))) {}
 
-    static Rect Area(int column, int row) { return {Vec2(column, row) * kCellSide, Vec2(column + 1, row + 1) * kCellSide}; }
+    static Rect Area(int column, int row) {
+        return {Vec2(column, row) * kCellSide, Vec2(column + 1, row + 1) * kCellSide};
+    }
 
     int left, top, right, bottom;
 };
@@ -53,11 +56,14 @@ public:
             return corners[1].*point == Vec2(third.x, first.y) && corners[3].*point == Vec2(first.x, third.y);
         };
         return upright(&Vertex::position) && upright(&Vertex::uv) &&
-               std::all_of(corners, corners + 4, [corners](const Vertex& corner) { return corner.color == corners->color; });
+               std::all_of(corners, corners + 4,
+                           [corners](const Vertex& corner) { return corner.color == corners->color; });
     }
 
     UprightQuad(const Vertex* corners, const Rect& shown)
-        : shown(shown), origin(corners[0]), uvPerUnit((corners[2].uv - origin.uv) / (corners[2].position - origin.position)) {}
+        : shown(shown),
+          origin(corners[0]),
+          uvPerUnit((corners[2].uv - origin.uv) / (corners[2].position - origin.position)) {}
 
     Vertex At(Vec2 point) const { return {point, origin.color, origin.uv + (point - origin.position) * uvPerUnit}; }
     bool IsOpaque() const { return origin.color.a == UINT8_MAX; }
@@ -86,7 +92,8 @@ void OverdrawCutter::CutBatch(const Batch& batch, Batch& result) {
     result.clip = batch.clip;
     result.vertices = batch.vertices;
     result.indices.clear();
-    const Rect window = batch.clip ? Common(screen, {batch.clip->min - kClipRounding, batch.clip->max + kClipRounding}) : screen;
+    const Rect window =
+        batch.clip ? Common(screen, {batch.clip->min - kClipRounding, batch.clip->max + kClipRounding}) : screen;
     for (std::span<const int> rest = batch.indices; !rest.empty();) {
         const bool isQuad = EndsWithQuad(rest);
         const std::span<const int> shape = rest.last(isQuad ? std::size(kQuadPattern) : 3);
@@ -104,7 +111,9 @@ void OverdrawCutter::CutBatch(const Batch& batch, Batch& result) {
 
 /// Notes the cells that the quad hides, and adds the pieces of it that show. False, adding nothing, if all of it does.
 bool OverdrawCutter::CutQuad(const UprightQuad& quad, const Batch& batch, Batch& result) {
-    const Rect certain = batch.clip ? Common(quad.shown, {batch.clip->min + kClipRounding, batch.clip->max - kClipRounding}) : quad.shown;
+    const Rect certain = batch.clip
+                             ? Common(quad.shown, {batch.clip->min + kClipRounding, batch.clip->max - kClipRounding})
+                             : quad.shown;
     const Cells cells(quad.shown);
     pieces.clear();
     for (int row = cells.top; row < cells.bottom; ++row) {
@@ -113,7 +122,9 @@ bool OverdrawCutter::CutQuad(const UprightQuad& quad, const Batch& batch, Batch&
             char& isHidden = hidden[static_cast<std::size_t>(row) * columns + column];
             const Rect cell = Common(Cells::Area(column, row), screen);
             const Rect part = Common(cell, quad.shown);
-            const Coverage::Kind kind = isHidden ? Coverage::Kind::Clear : batch.texture->coverage->Between(quad.At(part.min).uv, quad.At(part.max).uv);
+            const Coverage::Kind kind =
+                isHidden ? Coverage::Kind::Clear
+                         : batch.texture->coverage->Between(quad.At(part.min).uv, quad.At(part.max).uv);
             if (kind != Coverage::Kind::Clear) {
                 run = Rect{run ? run->min : part.min, part.max};
                 isHidden = kind == Coverage::Kind::Solid && quad.IsOpaque() && Common(cell, certain) == cell;
@@ -127,7 +138,8 @@ bool OverdrawCutter::CutQuad(const UprightQuad& quad, const Batch& batch, Batch&
 
     for (const auto& [min, max] : pieces) {
         const int first = static_cast<int>(result.vertices.size());
-        result.vertices.insert(result.vertices.end(), {quad.At(min), quad.At({max.x, min.y}), quad.At(max), quad.At({min.x, max.y})});
+        result.vertices.insert(result.vertices.end(),
+                               {quad.At(min), quad.At({max.x, min.y}), quad.At(max), quad.At({min.x, max.y})});
         for (const int index : kQuadPattern) result.indices.push_back(first + index);
     }
     return true;

@@ -1,13 +1,13 @@
-#include "engine/render/Preloader.h"
+#include "engine/render/loading/Preloader.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/render/loading/SpriteLibrary.h"
 #include "engine/scene/Bindings.h"
-#include "engine/scene/layout/Layouts.h"
 #include "engine/scene/World.h"
+#include "engine/scene/layout/Layouts.h"
 #include "engine/services/AudioDevice.h"
 
 namespace {
@@ -33,7 +33,8 @@ void Preloader::OnStart() {
             chores.emplace_back([renderer, texture = &page] { renderer->Load(*texture); });
         }
     }
-    if (AudioDevice* audio = World::Current().GetPlatform().audio) chores.emplace_back([audio] { audio->DecodeSounds(); });
+    if (AudioDevice* audio = World::Current().GetPlatform().audio)
+        chores.emplace_back([audio] { audio->DecodeSounds(); });
     for (const std::string& panel : panels) chores.emplace_back([panel] { Layouts::Instance().Load("UI/" + panel); });
 }
 

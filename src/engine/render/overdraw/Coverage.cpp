@@ -1,4 +1,4 @@
-#include "engine/render/Coverage.h"
+#include "engine/render/overdraw/Coverage.h"
 
 #include <algorithm>
 #include <bit>

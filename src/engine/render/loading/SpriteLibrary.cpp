@@ -1,4 +1,4 @@
-#include "engine/render/SpriteLibrary.h"
+#include "engine/render/loading/SpriteLibrary.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -78,7 +78,8 @@ SpriteLibrary::SpriteLibrary(const Assets& assets) {
             pageSizes[name] = line.Pair();
         } else if (kind == "sprite") {
             sprite = &sprites[name];
-            *sprite = {name, line.Word(), line.UpwardRect(), {line.Number(), line.Number(), line.Number(), line.Number()}};
+            *sprite = {
+                name, line.Word(), line.UpwardRect(), {line.Number(), line.Number(), line.Number(), line.Number()}};
         } else if (!sprite || !pages.contains(name)) {
             line.Reject();
         } else if (kind == "grey") {

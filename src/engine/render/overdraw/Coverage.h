@@ -28,7 +28,9 @@ private:
         std::int32_t open = 0;
     };
 
-    const Tally& At(int column, int row) const { return tallies[static_cast<std::size_t>(row) * (columns + 1) + column]; }
+    const Tally& At(int column, int row) const {
+        return tallies[static_cast<std::size_t>(row) * (columns + 1) + column];
+    }
 
     int width;
     int height;
