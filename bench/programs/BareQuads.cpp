@@ -19,20 +19,23 @@ constexpr int kPageSide = 2048;
 std::vector<SDL_Vertex> ReadTriangles(const char* path) {
     std::vector<SDL_Vertex> corners(std::filesystem::file_size(path) / sizeof(SDL_Vertex));
     std::ifstream(path, std::ios::binary)
-        .read(reinterpret_cast<char*>(corners.data()), static_cast<std::streamsize>(corners.size() * sizeof corners[0]));
+        .read(reinterpret_cast<char*>(corners.data()),
+              static_cast<std::streamsize>(corners.size() * sizeof corners[0]));
     return corners;
 }
 
 /// Row by row, so that the program never holds a second copy of the pixels.
 SDL_Texture* MakePage(SDL_Renderer* renderer) {
-    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+    SDL_Texture* page =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
     const std::vector<SDL_Color> row(kPageSide, {120, 90, 60, 200});
     for (SDL_Rect area{0, 0, kPageSide, 1}; area.y < kPageSide; ++area.y) {
         SDL_UpdateTexture(page, &area, row.data(), kPageSide * sizeof(SDL_Color));
     }
     SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     return SDL_SetTextureBlendMode(page, premultiplied) == 0 ? page : nullptr;
 }
 

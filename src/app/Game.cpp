@@ -14,7 +14,9 @@ void LaunchGame(World& world) {
     world.LoadScene("StartScene");
 }
 
-std::optional<std::string> StartUpFailure(World& /*world*/) { return Main::Instance().Failure(); }
+std::optional<std::string> StartUpFailure(World& /*world*/) {
+    return Main::Instance().Failure();
+}
 
 std::vector<std::string> VisiblePanels(World& /*world*/) {
     std::vector<std::string> names;
@@ -24,7 +26,9 @@ std::vector<std::string> VisiblePanels(World& /*world*/) {
     return names;
 }
 
-void OpenPanel(World& /*world*/, const std::string& name) { UIManager::Instance().OpenUI(name); }
+void OpenPanel(World& /*world*/, const std::string& name) {
+    UIManager::Instance().OpenUI(name);
+}
 
 int CountVisitors(World& world) {
     const SceneObject* visitors = world.TryFind("ActorManager");

@@ -15,7 +15,9 @@ void UI_Splash::Describe(Bindings<UI_Splash>& bind) {
     bind.Field("WaitTime", &UI_Splash::WaitTime);
 }
 
-void UI_Splash::OnStart() { m_LogoImg = Object().FirstBelow<Image>(); }
+void UI_Splash::OnStart() {
+    m_LogoImg = Object().FirstBelow<Image>();
+}
 
 void UI_Splash::OnFrame() {
     switch (mStatus) {

@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <set>
 
+#include "config/ExpeditionTables.h"
 #include "config/ItemTables.h"
+#include "config/ProgressTables.h"
 #include "config/TreasureTables.h"
 #include "framework/scenes/CSceneManager.h"
+#include "framework/ui/TipManager.h"
 #include "framework/ui/UIManager.h"
+#include "museum/events/EventManager.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/halls/BuildingItem.h"
 #include "museum/halls/BuildingManager.h"
 #include "museum/treasure/TreasureManager.h"
-#include "config/ProgressTables.h"
-#include "config/ExpeditionTables.h"
-#include "framework/ui/TipManager.h"
-#include "museum/events/EventManager.h"
 #include "panels/main/FlyingBonus.h"
 #include "scenarios/ScreenFlaws.h"
 #include "support/FollowTutorial.h"
@@ -32,7 +32,9 @@ constexpr double kFortune = 888'800'000;
 /// A locale and the screen's height.
 using Device = std::tuple<std::string, float>;
 
-std::string NameOf(const Device& device) { return fmt::format("{}_{}", std::get<0>(device), std::get<1>(device)); }
+std::string NameOf(const Device& device) {
+    return fmt::format("{}_{}", std::get<0>(device), std::get<1>(device));
+}
 
 class EveryScreen : public TestWithParam<Device> {
 protected:
@@ -73,10 +75,14 @@ protected:
 
     /// The panels whose contents grow with the game; `age` starts the names of their pictures.
     void Museum(const std::string& age) {
-        for (const auto& [button, name] :
-             {std::pair{"SignInBtn", "sign_in"}, {"TaskBtn", "tasks"}, {"AchieveBtn", "achievements"},
-              {"CatalogueBtn", "catalogue"}, {"FiguresBtn", "explorers"}, {"ExpeditionBtn", "maps"},
-              {"KnapsackBtn", "backpack"}, {"CultivateBtn", "improvements"}}) {
+        for (const auto& [button, name] : {std::pair{"SignInBtn", "sign_in"},
+                                           {"TaskBtn", "tasks"},
+                                           {"AchieveBtn", "achievements"},
+                                           {"CatalogueBtn", "catalogue"},
+                                           {"FiguresBtn", "explorers"},
+                                           {"ExpeditionBtn", "maps"},
+                                           {"KnapsackBtn", "backpack"},
+                                           {"CultivateBtn", "improvements"}}) {
             VisitFromHome(button, age + name);
         }
         Visit("customerBtn_1", age + "visitors");
@@ -295,7 +301,8 @@ TEST_P(EveryScreen, LooksFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, EveryScreen,
-                         Combine(Values("zh_CN", "zh_TW", "en_US"), Values(World::kMinScreenHeight, World::kMaxScreenHeight)),
+                         Combine(Values("zh_CN", "zh_TW", "en_US"),
+                                 Values(World::kMinScreenHeight, World::kMaxScreenHeight)),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

@@ -15,7 +15,8 @@
 
 namespace {
 
-const std::vector<int> kSteps = {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 101, 102, 103, 41, 42, 43, 44, 45, 46, 31, 32, 33};
+const std::vector<int> kSteps = {11,  12,  13, 14, 15, 21, 22, 23, 24, 25, 26, 101,
+                                 102, 103, 41, 42, 43, 44, 45, 46, 31, 32, 33};
 
 /// What each proxy stands for.
 const std::map<std::string, std::string> kRealThings = {
@@ -77,10 +78,12 @@ void ExpectProxyOverItsRealThing(Playtest& game, const std::string& name) {
     if (name == "exhibit") {
         const Rect stand = game.Find("Pos_1001/TapArea").WorldRect();
         const Camera& camera = Camera::Main();
-        ExpectSamePlace(proxy.WorldRect(), {camera.WorldToScreen({stand.min, 0}), camera.WorldToScreen({stand.max, 0})});
+        ExpectSamePlace(proxy.WorldRect(),
+                        {camera.WorldToScreen({stand.min, 0}), camera.WorldToScreen({stand.max, 0})});
     } else if (name == "backButton") {
         // Build mode has closed by now, so the button is compared with one made for the purpose.
-        SceneObject& panel = ResourceManager::Instance().GetResourceInstantiate("UI_Building", nullptr, ResourceType::UI);
+        SceneObject& panel =
+            ResourceManager::Instance().GetResourceInstantiate("UI_Building", nullptr, ResourceType::UI);
         ExpectSamePlace(proxy.WorldRect(), panel.Find("BackButton").WorldRect());
         panel.DestroyNow();
     } else {

@@ -45,8 +45,9 @@ inline void TapWherePointed(Playtest& game) {
 /// whether there was anything to do.
 inline bool HeadForMainScreen(Playtest& game) {
     if (TapFirstOf(game, {"UI_MuseumUpgrade/blackbg", "UI_RandomEvent/Answer1", "UI_RandomWaJueEvent/Accept",
-                          "UI_OffLineReward/ClaimBtn", "UI_ExploreOver/backButton", "UI_LevelMapSelects/CloseMe", "UI_Upgrade/CloseBtn",
-                          "UI_Figure/CloseBtn", "UI_UpgradeMaterials/backBtn", "UI_UpgradeTreasure/CloseBtn"})) {
+                          "UI_OffLineReward/ClaimBtn", "UI_ExploreOver/backButton", "UI_LevelMapSelects/CloseMe",
+                          "UI_Upgrade/CloseBtn", "UI_Figure/CloseBtn", "UI_UpgradeMaterials/backBtn",
+                          "UI_UpgradeTreasure/CloseBtn"})) {
         return true;
     }
     if (!game.IsVisible("UI_Explore")) return false;

@@ -45,8 +45,7 @@ TEST_F(PlaytestTest, TapsGoThroughTheHitTest) {
     EXPECT_FAILS_WITH(game.Tap("Covered"), "goes to Trial/Form/Cover");
     EXPECT_FAILS_WITH(game.Tap("Buried"), "goes to Trial/Form/Cover");
     EXPECT_THAT(clicks, ElementsAre("Row", "Row", "Row"));
-    EXPECT_EQ(game.Run("taps"),
-              "375 967 Trial/Form/quitGameBtn\n375 167 Trial/Form/Row\n175 1167 Trial/Well\n");
+    EXPECT_EQ(game.Run("taps"), "375 967 Trial/Form/quitGameBtn\n375 167 Trial/Form/Row\n175 1167 Trial/Well\n");
 }
 
 TEST_F(PlaytestTest, PathsSeeOnlyWhatIsVisible) {
@@ -60,8 +59,8 @@ TEST_F(PlaytestTest, PathsSeeOnlyWhatIsVisible) {
 
 TEST_F(PlaytestTest, BadCommandsSayWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
-        {"jump", "no command 'jump'"},          {"drag 1 2 3", "usage: drag"},    {"wait soon", "'soon'"},
-        {"expect Row 4 of 5", "have 3 of 5"},   {"text Cover", "shows no text"},  {"tap Row/Nothing", "not visible"},
+        {"jump", "no command 'jump'"},        {"drag 1 2 3", "usage: drag"},   {"wait soon", "'soon'"},
+        {"expect Row 4 of 5", "have 3 of 5"}, {"text Cover", "shows no text"}, {"tap Row/Nothing", "not visible"},
         {"bench 0", "at least one frame"}};
     for (const auto& [line, message] : cases) EXPECT_FAILS_WITH(game.Run(line), message);
 }

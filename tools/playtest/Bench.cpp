@@ -48,6 +48,7 @@ void RunBench(Playtest& game, int frames, std::ostream& out) {
     }
     printMilliseconds("cpu_ms_per_frame", CpuTime::OfProcess() - processStart);
     printMilliseconds("main_thread_cpu_ms_per_frame", CpuTime::OfThread() - threadStart);
-    out << fmt::format("draw_calls_per_frame {:.1f}\n", static_cast<double>(renderer.DrawCalls() - callsStart) / frames);
+    out << fmt::format("draw_calls_per_frame {:.1f}\n",
+                       static_cast<double>(renderer.DrawCalls() - callsStart) / frames);
     out << fmt::format("peak_rss_mb {:.1f}\n", PeakMegabytes());
 }

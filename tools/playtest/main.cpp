@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     std::string script;
 
     CLI::App app("Plays the game without a display.");
-    app.add_option("--data", options.dataFolder, "Folder for the saves; a temporary one if not given")->type_name("DIR");
+    app.add_option("--data", options.dataFolder, "Folder for the saves; a temporary one if not given")
+        ->type_name("DIR");
     app.add_option("--assets", assetsFolder, "Folder of baked assets")->type_name("DIR");
     app.add_option("--seed", options.seed, "Seed of the game's chances")->capture_default_str();
     app.add_option_function<std::string>(
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     const FolderAssets assets(assetsFolder);
     options.assets = &assets;
     bool errorLogged = false;
-    const Log::Listener listener([&](Log::Level level, std::string_view) { errorLogged |= level == Log::Level::Error; });
+    const Log::Listener listener(
+        [&](Log::Level level, std::string_view) { errorLogged |= level == Log::Level::Error; });
     try {
         const int status = Play(options, script);
         return errorLogged ? EXIT_FAILURE : status;

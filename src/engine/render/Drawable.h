@@ -19,6 +19,7 @@ public:
 
     Color color;
     int order = 0;
-    /// Splits a depth band while it is shown: lower orders stay behind it and higher ones in front, wherever they stand.
+    /// Splits a depth band while it is shown: lower orders stay behind it and higher ones in front, wherever they
+    /// stand.
     bool curtain = false;
 };

@@ -72,7 +72,8 @@ void View::SortScene() {
             item.foot = 0;
         }
     }
-    std::ranges::stable_sort(scene, {}, [](const SceneItem& item) { return std::tuple(item.rank, -item.foot, item.drawable->order); });
+    std::ranges::stable_sort(
+        scene, {}, [](const SceneItem& item) { return std::tuple(item.rank, -item.foot, item.drawable->order); });
 }
 
 void View::DrawScene(const Affine& toScreen) {
@@ -80,7 +81,8 @@ void View::DrawScene(const Affine& toScreen) {
     painter.clip.reset();
     for (const SceneItem& item : scene) {
         const Affine place = toScreen * item.drawable->Object().ToWorld();
-        painter.placement = {place.x / Drawable::kUnitsPerWorldUnit, place.y / Drawable::kUnitsPerWorldUnit, place.origin};
+        painter.placement = {place.x / Drawable::kUnitsPerWorldUnit, place.y / Drawable::kUnitsPerWorldUnit,
+                             place.origin};
         painter.opacity = item.opacity;
         Attempt([&] { item.drawable->Draw(painter); });
     }

@@ -20,7 +20,8 @@ public:
     /// An attribute that is handed to a setter.
     template <class Value, class Owner>
     void Property(std::string_view name, void (Owner::*setter)(Value)) {
-        Custom(name, [setter](T& self, const LayoutValue& value) { (self.*setter)(ReadAs<std::decay_t<Value>>(value)); });
+        Custom(name,
+               [setter](T& self, const LayoutValue& value) { (self.*setter)(ReadAs<std::decay_t<Value>>(value)); });
     }
 
     /// An attribute for an enumeration, whose members have these names, in the order of their values.

@@ -39,9 +39,15 @@ float Camera::OrthographicSize() const {
     return (height > 0 ? height : width * screen.y / screen.x) / 2;
 }
 
-void Camera::SetOrthographicSize(float size) { height = size * 2; }
-void Camera::SetFieldOfView(float degrees) { height = degrees * kUnitsPerDegree; }
-Vec3 Camera::Forward() const { return Normalised(Object().ToWorld().z); }
+void Camera::SetOrthographicSize(float size) {
+    height = size * 2;
+}
+void Camera::SetFieldOfView(float degrees) {
+    height = degrees * kUnitsPerDegree;
+}
+Vec3 Camera::Forward() const {
+    return Normalised(Object().ToWorld().z);
+}
 
 Affine Camera::ToScreen() const {
     const Vec2 middle = World::Current().ScreenSize() / 2.0F;

@@ -10,7 +10,9 @@ void Component::SetEnabled(bool on) {
     RefreshRunning();
 }
 
-void Component::Destroy() { World::Current().doomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    World::Current().doomedComponents.emplace_back(this);
+}
 
 void Component::DestroyNow() {
     if (dying) return;
@@ -21,13 +23,17 @@ void Component::DestroyNow() {
     object->Drop(*this);
 }
 
-void Component::StartRoutine(Routine routine) { Routines::Instance().Start(*this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+    Routines::Instance().Start(*this, std::move(routine));
+}
 
 void Component::After(float seconds, std::function<void()> action) {
     Routines::Instance().Delay(*this, seconds, std::move(action));
 }
 
-void Component::StopRoutines() { Routines::Instance().StopAll(*this); }
+void Component::StopRoutines() {
+    Routines::Instance().StopAll(*this);
+}
 
 void Component::Create() {
     if (created || dying) return;

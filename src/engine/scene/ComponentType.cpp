@@ -1,7 +1,5 @@
 #include "engine/scene/ComponentType.h"
 
-
-
 namespace {
 
 /// The last entry wins, so that a class can replace what its base declared.
@@ -15,7 +13,15 @@ const Function* Named(const std::vector<std::pair<std::string, Function>>& entri
 
 }  // namespace
 
-void ComponentType::AddSetter(std::string_view attribute, Setter setter) { setters.emplace_back(attribute, std::move(setter)); }
-void ComponentType::AddHandler(std::string_view handlerName, Handler handler) { handlers.emplace_back(handlerName, std::move(handler)); }
-const ComponentType::Setter* ComponentType::FindSetter(std::string_view attribute) const { return Named(setters, attribute); }
-const ComponentType::Handler* ComponentType::FindHandler(std::string_view handlerName) const { return Named(handlers, handlerName); }
+void ComponentType::AddSetter(std::string_view attribute, Setter setter) {
+    setters.emplace_back(attribute, std::move(setter));
+}
+void ComponentType::AddHandler(std::string_view handlerName, Handler handler) {
+    handlers.emplace_back(handlerName, std::move(handler));
+}
+const ComponentType::Setter* ComponentType::FindSetter(std::string_view attribute) const {
+    return Named(setters, attribute);
+}
+const ComponentType::Handler* ComponentType::FindHandler(std::string_view handlerName) const {
+    return Named(handlers, handlerName);
+}

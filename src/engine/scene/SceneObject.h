@@ -117,7 +117,8 @@ public:
     template <class T>
     T* FirstBelow() const {
         T* found = TryGet<T>();
-        for (auto child = children.begin(); !found && child != children.end(); ++child) found = (*child)->FirstBelow<T>();
+        for (auto child = children.begin(); !found && child != children.end(); ++child)
+            found = (*child)->FirstBelow<T>();
         return found;
     }
 
@@ -187,7 +188,8 @@ private:
     template <class T>
     T& AddUncreated() {
         using Unused = void (Component::*)();
-        const Steps steps{!std::is_same_v<decltype(&T::OnFrame), Unused>, !std::is_same_v<decltype(&T::OnAnimate), Unused>,
+        const Steps steps{!std::is_same_v<decltype(&T::OnFrame), Unused>,
+                          !std::is_same_v<decltype(&T::OnAnimate), Unused>,
                           !std::is_same_v<decltype(&T::OnAfterFrame), Unused>};
         return static_cast<T&>(Attach(new T(), steps));
     }

@@ -62,7 +62,9 @@ Vec2 SceneObject::AnchorPoint() const {
     return (anchors.min + anchors.Size() * pivot - parent->pivot) * parent->Size();
 }
 
-Vec2 SceneObject::AnchorSpan() const { return parent ? anchors.Size() * parent->Size() : Vec2{0}; }
+Vec2 SceneObject::AnchorSpan() const {
+    return parent ? anchors.Size() * parent->Size() : Vec2{0};
+}
 
 // An object settles only after its parent has, so below a moved object everything is marked already.
 void SceneObject::MarkMoved() {

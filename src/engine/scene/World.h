@@ -157,7 +157,11 @@ private:
 };
 
 /// Seconds of game time that this frame lasts.
-inline float FrameSeconds() { return World::Current().Time().delta; }
+inline float FrameSeconds() {
+    return World::Current().Time().delta;
+}
 
 /// The source of every chance in the game's rules.
-inline Random& Chance() { return World::Current().GetRandom(); }
+inline Random& Chance() {
+    return World::Current().GetRandom();
+}

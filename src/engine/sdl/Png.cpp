@@ -27,7 +27,8 @@ void PngReader::Guarded(const auto& decode) {
     decode();
 }
 
-PngReader::PngReader(const Assets& assets, std::string_view path) : path(path), bytes(assets.Read(path)), unread(bytes) {
+PngReader::PngReader(const Assets& assets, std::string_view path)
+    : path(path), bytes(assets.Read(path)), unread(bytes) {
     decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     decoder.info = png_create_info_struct(decoder.png);
     if (!decoder.info) Fail("cannot load {}: out of memory", path);

@@ -49,7 +49,10 @@ SdlPtr<SDL_Window> Open(const SdlSubsystem& video, const std::string& title) {
 
 void SetIcon(SDL_Window& window, PngReader png) {
     Bitmap icon = png.ReadRows(png.Height());
-    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32), "set the window's icon");
+    const auto surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                               icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+            "set the window's icon");
     SDL_SetWindowIcon(&window, surface.get());
 }
 

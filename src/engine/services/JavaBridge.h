@@ -15,5 +15,6 @@ public:
     using Argument = std::variant<CurrentActivity, std::string>;
 
     virtual ~JavaBridge() = default;
-    virtual void CallStatic(std::string_view className, std::string_view method, const std::vector<Argument>& arguments) = 0;
+    virtual void CallStatic(std::string_view className, std::string_view method,
+                            const std::vector<Argument>& arguments) = 0;
 };

@@ -66,4 +66,6 @@ void Localisation::ReadTable() {
     }
 }
 
-std::string Localised(std::string_view key, std::string_view value) { return Replaced(Localised(key), "{0}", value); }
+std::string Localised(std::string_view key, std::string_view value) {
+    return Replaced(Localised(key), "{0}", value);
+}

@@ -36,7 +36,9 @@ private:
 };
 
 /// The text of a key in the chosen language.
-inline std::string Localised(std::string_view key) { return Localisation::Instance().Get(key); }
+inline std::string Localised(std::string_view key) {
+    return Localisation::Instance().Get(key);
+}
 
 /// The same, with `value` in the place of "{0}".
 std::string Localised(std::string_view key, std::string_view value);

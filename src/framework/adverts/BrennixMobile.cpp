@@ -11,7 +11,8 @@ constexpr const char* kSettingsPath = "AdManagerSettings.xml";
 constexpr const char* kObjectName = "BrennixMobile";
 
 void CallBackEnd(std::string_view method, const std::vector<JavaBridge::Argument>& arguments = {}) {
-    if (JavaBridge* java = World::Current().GetPlatform().java) java->CallStatic(BrennixMobile::StatisticsClass, method, arguments);
+    if (JavaBridge* java = World::Current().GetPlatform().java)
+        java->CallStatic(BrennixMobile::StatisticsClass, method, arguments);
 }
 
 }  // namespace
@@ -23,7 +24,9 @@ BrennixMobileContent BrennixMobileContent::Load() {
     return {file.Root().attribute("UmengAppid").value(), file.Root().attribute("FacebookAppid").value()};
 }
 
-void BrennixMobileManger::OnPause(bool paused) { CallBackEnd(paused ? "onPause" : "onResume"); }
+void BrennixMobileManger::OnPause(bool paused) {
+    CallBackEnd(paused ? "onPause" : "onResume");
+}
 
 void BrennixMobileBase::InitManager() {
     if (World::Current().TryFind(kObjectName)) return;
@@ -32,7 +35,8 @@ void BrennixMobileBase::InitManager() {
     object.Add<BrennixMobileManger>();
 }
 
-void BrennixMobileAndroid::InitializeSdk(const std::string& facebookid, const std::string& /*app_flyers_id*/, const std::string& umengId) {
+void BrennixMobileAndroid::InitializeSdk(const std::string& facebookid, const std::string& /*app_flyers_id*/,
+                                         const std::string& umengId) {
     InitManager();
     CallBackEnd("initStatistics", {JavaBridge::CurrentActivity{}, facebookid, std::string(), umengId});
 }

@@ -27,7 +27,8 @@ struct BrennixMobileBase {
 struct BrennixMobileAndroid : BrennixMobileBase {
     static constexpr const char* StatisticsClass = "com.quorvel.statistics.StatisticsManager";
 
-    static void InitializeSdk(const std::string& facebookid, const std::string& app_flyers_id, const std::string& umengId);
+    static void InitializeSdk(const std::string& facebookid, const std::string& app_flyers_id,
+                              const std::string& umengId);
 };
 
 using BrennixMobile = BrennixMobileAndroid;

@@ -17,9 +17,12 @@ void SDKManager::Init() {
     });
 }
 
-void SDKManager::LoadRewardVideo() { Log::Info("=================>加载激励视频《===================="); }
+void SDKManager::LoadRewardVideo() {
+    Log::Info("=================>加载激励视频《====================");
+}
 
-bool SDKManager::ShowBasedVideo(RewardHandler rewardCallback, FailureHandler loadFailedCallback, CloseHandler closeCallback) {
+bool SDKManager::ShowBasedVideo(RewardHandler rewardCallback, FailureHandler loadFailedCallback,
+                                CloseHandler closeCallback) {
     LoadFailedCallback = std::move(loadFailedCallback);
     RewardCallback = std::move(rewardCallback);
     ClosedAdCallBack = std::move(closeCallback);
@@ -38,7 +41,8 @@ bool SDKManager::OfferVideo(const VideoEvents& events, const Callback<>& onRewar
             LogEvent(event);
         };
     };
-    const bool accepted = ShowBasedVideo(ending(onReward, events.succeed), ending(onNoReward, events.defeat), ending(onNoReward, events.close));
+    const bool accepted = ShowBasedVideo(ending(onReward, events.succeed), ending(onNoReward, events.defeat),
+                                         ending(onNoReward, events.close));
     if (accepted) LogEvent(events.click);
     return accepted;
 }

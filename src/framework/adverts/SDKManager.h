@@ -19,7 +19,8 @@ public:
     void Init();
 
     /// The game's own events go nowhere.
-    static void LogEvent(EventId /*eventId*/, std::string_view /*dicKey*/ = "EventKey", std::string_view /*dicV*/ = "EventValue") {}
+    static void LogEvent(EventId /*eventId*/, std::string_view /*dicKey*/ = "EventKey",
+                         std::string_view /*dicV*/ = "EventValue") {}
 
     static bool IsRewardVideoLoad() { return true; }
     static void LoadRewardVideo();

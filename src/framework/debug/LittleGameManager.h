@@ -14,7 +14,8 @@ public:
     T& OpenLittleGame(const Args& param = {}) {
         Ref<UIBase>& game = littleGameDic[TypeName<T>()];
         if (!game) {
-            SceneObject& object = ResourceManager::Instance().GetResourceInstantiate(TypeName<T>(), &Object(), ResourceType::LittleGame);
+            SceneObject& object =
+                ResourceManager::Instance().GetResourceInstantiate(TypeName<T>(), &Object(), ResourceType::LittleGame);
             object.name = TypeName<T>();
             game = object.GetOrAdd<T>();
             game->param = param;

@@ -19,7 +19,8 @@ void PopUpCom::ShowSantaClausPop(int faceType, Callback<> callback) {
 }
 
 const Sprite* PopUpCom::GetFaceSprite(int type) {
-    return ResourceManager::Instance().GetSpriteResource(fmt::format("role_special_qipaokuang0{}", type), ResourceType::Face);
+    return ResourceManager::Instance().GetSpriteResource(fmt::format("role_special_qipaokuang0{}", type),
+                                                         ResourceType::Face);
 }
 
 void PopUpCom::ClickHander() {

@@ -21,4 +21,6 @@ void TweenNumberCom::TweenJump(int content) {
         .OnComplete([this] { Release(); });
 }
 
-void TweenNumberCom::Release() { Object().Destroy(); }
+void TweenNumberCom::Release() {
+    Object().Destroy();
+}

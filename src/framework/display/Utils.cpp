@@ -10,20 +10,28 @@
 namespace Utils {
 namespace {
 
-DateTime StartTime() { return DateTime::From({1970, 1, 1}, DateTime::Kind::Plain); }
+DateTime StartTime() {
+    return DateTime::From({1970, 1, 1}, DateTime::Kind::Plain);
+}
 
 }  // namespace
 
-Color ParseHtmlColor(std::string_view colorStr) { return Color::Parse(colorStr).value_or(Color::Clear()); }
+Color ParseHtmlColor(std::string_view colorStr) {
+    return Color::Parse(colorStr).value_or(Color::Clear());
+}
 
-void SetImageGray(Image& img) { img.grey = true; }
+void SetImageGray(Image& img) {
+    img.grey = true;
+}
 
 void ChangeLayer(SceneObject& go, int layer, bool isAll) {
     go.layer = layer;
     if (isAll) go.ForEach([layer](SceneObject& each) { each.layer = layer; });
 }
 
-void World2ScreenPos(const Camera& camera, Vec3 wpos, SceneObject& uiTarget) { uiTarget.SetPosition({camera.WorldToScreen(wpos), 0}); }
+void World2ScreenPos(const Camera& camera, Vec3 wpos, SceneObject& uiTarget) {
+    uiTarget.SetPosition({camera.WorldToScreen(wpos), 0});
+}
 
 void World2UIPos(Vec3 wpos, SceneObject& uiTarget, SceneObject* parentTrans) {
     const Vec2 local = uiTarget.ToWorld().Inverse().Point({Camera::Main().WorldToScreen(wpos), 0});
@@ -31,17 +39,26 @@ void World2UIPos(Vec3 wpos, SceneObject& uiTarget, SceneObject* parentTrans) {
     if (parentTrans) uiTarget.SetParent(parentTrans, SceneObject::Keep::WorldPlace);
 }
 
-bool CheckIsClickOnUI() { return HitMap().HitTest(World::Current().GetInput().PointerPosition()) != nullptr; }
+bool CheckIsClickOnUI() {
+    return HitMap().HitTest(World::Current().GetInput().PointerPosition()) != nullptr;
+}
 
-std::int64_t GetTimeSeconds() { return (World::Current().Now() - StartTime()).ticks / TimeSpan::kTicksPerSecond; }
+std::int64_t GetTimeSeconds() {
+    return (World::Current().Now() - StartTime()).ticks / TimeSpan::kTicksPerSecond;
+}
 
-DateTime GetDateTime(std::int64_t second) { return StartTime() + TimeSpan{second * TimeSpan::kTicksPerSecond}; }
+DateTime GetDateTime(std::int64_t second) {
+    return StartTime() + TimeSpan{second * TimeSpan::kTicksPerSecond};
+}
 
-std::string Second2Minute(int totalSecond) { return fmt::format("{:02}:{:02}", totalSecond / 60, totalSecond % 60); }
+std::string Second2Minute(int totalSecond) {
+    return fmt::format("{:02}:{:02}", totalSecond / 60, totalSecond % 60);
+}
 
 std::string Second2Hours(int totalSecond) {
     const auto part = [](int count, const char* unit) { return count != 0 ? std::to_string(count) + unit : ""; };
-    return fmt::format("{}{}{}秒", part(totalSecond / 3600, "小时"), part(totalSecond / 60 % 60, "分"), totalSecond % 60);
+    return fmt::format("{}{}{}秒", part(totalSecond / 3600, "小时"), part(totalSecond / 60 % 60, "分"),
+                       totalSecond % 60);
 }
 
 std::string GetDimensionTimeFormat(DateTime time) {

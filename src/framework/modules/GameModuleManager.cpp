@@ -21,7 +21,8 @@ std::string Fixed(double number, int decimals) {
 }
 
 TimeSpan SinceOfflineStamp() {
-    return TimeDifferenceManager::getDeltaTime(Seam<PlayerAccount>::Get().OfflineTime(), TimeDifferenceManager::GetWebTime());
+    return TimeDifferenceManager::getDeltaTime(Seam<PlayerAccount>::Get().OfflineTime(),
+                                               TimeDifferenceManager::GetWebTime());
 }
 
 }  // namespace
@@ -29,9 +30,15 @@ TimeSpan SinceOfflineStamp() {
 GameModuleManager::GameModuleManager() = default;
 GameModuleManager::~GameModuleManager() = default;
 
-void GameModuleManager::MainUpdate() { ForEach(&BaseModule::OnUpdate); }
-void GameModuleManager::SaveGameData() { ForEach(&BaseModule::SaveData); }
-void GameModuleManager::ResetAllModuleData() { ForEach(&BaseModule::ResetData); }
+void GameModuleManager::MainUpdate() {
+    ForEach(&BaseModule::OnUpdate);
+}
+void GameModuleManager::SaveGameData() {
+    ForEach(&BaseModule::SaveData);
+}
+void GameModuleManager::ResetAllModuleData() {
+    ForEach(&BaseModule::ResetData);
+}
 
 const GlobalConfigData& GameModuleManager::GlobalData() {
     const auto& rows = Table<GlobalConfigDatabase>().FindAll();
@@ -41,19 +48,24 @@ const GlobalConfigData& GameModuleManager::GlobalData() {
 
 std::string GameModuleManager::CountToKorM(double count) {
     const auto& rows = Table<NumShowConfigDatabase>().FindAll();
-    const auto unit = std::ranges::find_if(rows, [count](const NumShowConfigData* row) { return row->numCount <= count; });
+    const auto unit =
+        std::ranges::find_if(rows, [count](const NumShowConfigData* row) { return row->numCount <= count; });
     if (unit == rows.end() || (*unit)->numCount == 0) return Fixed(count, 0);
     const double units = count / (*unit)->numCount;
     return Fixed(units, units >= 100 ? 0 : (units >= 10 ? 1 : 2)) + (*unit)->numUnit;
 }
 
-double GameModuleManager::getOfflineTimeMinute() const { return getOfflineTimeMinute(SinceOfflineStamp()); }
+double GameModuleManager::getOfflineTimeMinute() const {
+    return getOfflineTimeMinute(SinceOfflineStamp());
+}
 
 double GameModuleManager::getOfflineTimeMinute(TimeSpan away) const {
     return std::min<double>(away.TotalMinutes(), GlobalData().BaseOffRewardTime);
 }
 
-std::int64_t GameModuleManager::getOfflineReward() const { return getOfflineReward(SinceOfflineStamp()); }
+std::int64_t GameModuleManager::getOfflineReward() const {
+    return getOfflineReward(SinceOfflineStamp());
+}
 
 std::int64_t GameModuleManager::getOfflineReward(TimeSpan away) const {
     return static_cast<std::int64_t>(getOfflineTimeMinute(away) * 60 * Seam<PlayerAccount>::Get().OfflineIncome());

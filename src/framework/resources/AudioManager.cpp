@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kTheme = "music_main";
 
 /// Never null once a clip has been loaded.
-AudioDevice* Device() { return World::Current().GetPlatform().audio; }
+AudioDevice* Device() {
+    return World::Current().GetPlatform().audio;
+}
 
 }  // namespace
 
@@ -58,4 +60,6 @@ std::optional<std::string> AudioManager::LoadClip(std::string_view resourcePath)
     return assetPath;
 }
 
-void PlaySound(std::string_view name) { AudioManager::Instance().PlayUIAudio(name); }
+void PlaySound(std::string_view name) {
+    AudioManager::Instance().PlayUIAudio(name);
+}

@@ -14,7 +14,9 @@ public:
 
     /// Makes the pool unless it exists; the name is the template's path, or its name within a kind. A missing
     /// template is logged.
-    void InitPool(const std::string& poolName, int size, PoolInflationType type) { AddPool(poolName, poolName, size, type); }
+    void InitPool(const std::string& poolName, int size, PoolInflationType type) {
+        AddPool(poolName, poolName, size, type);
+    }
     void InitPool(const std::string& poolName, int size, ResourceType resouceType, PoolInflationType type);
 
     /// With `autoCreate` above 0 a missing pool is first made with that size. Null when there is no such pool.

@@ -20,7 +20,8 @@ struct PoolObject final : Component {
 class Pool {
 public:
     /// Without a template the pool stays empty.
-    Pool(std::string poolName, const Template* original, SceneObject& manager, int initialCount, PoolInflationType type);
+    Pool(std::string poolName, const Template* original, SceneObject& manager, int initialCount,
+         PoolInflationType type);
 
     SceneObject* NextAvailableObject(bool autoActive);
     /// A copy of another pool is ignored.

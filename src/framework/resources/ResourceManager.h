@@ -25,7 +25,9 @@ public:
     void Init();
 
     /// Null when there is no such template. One that was found stays loaded.
-    const Template* GetResource(std::string_view templateName, ResourceType type) { return AddResource(templateName, type); }
+    const Template* GetResource(std::string_view templateName, ResourceType type) {
+        return AddResource(templateName, type);
+    }
     const Template* AddResource(std::string_view templateName, ResourceType type);
 
     /// A new copy at the origin of `parent`, or of the active scene, unturned. A missing template is an error.
@@ -34,7 +36,9 @@ public:
     /// From the general atlas or else the kind's own art; null when it is in neither.
     const Sprite* GetSpriteResource(std::string_view spriteName, ResourceType type) const;
     /// From the kind's own art only.
-    const Sprite* GetSpriteResourceImg(std::string_view spriteName, ResourceType type) const { return GetSpriteAtlasImg(type, spriteName); }
+    const Sprite* GetSpriteResourceImg(std::string_view spriteName, ResourceType type) const {
+        return GetSpriteAtlasImg(type, spriteName);
+    }
     const Sprite* GetSpriteAtlas(std::string_view name) const { return GetSpriteAtlasImg(ResourceType::Atlas, name); }
     const Sprite* GetSpriteAtlasImg(ResourceType type, std::string_view name) const;
 

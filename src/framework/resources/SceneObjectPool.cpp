@@ -13,7 +13,8 @@ SceneObject& SceneObjectPool::GetPool() {
 }
 
 SceneObject& SceneObjectPool::CreateObj() {
-    return *m_ItemList.emplace_back(ResourceManager::Instance().GetResourceInstantiate(m_ItemName, &*m_Parent, ResourceType::TemplateItem));
+    return *m_ItemList.emplace_back(
+        ResourceManager::Instance().GetResourceInstantiate(m_ItemName, &*m_Parent, ResourceType::TemplateItem));
 }
 
 void SceneObjectPool::Recycle(SceneObject& obj) {

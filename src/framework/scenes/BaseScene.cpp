@@ -8,7 +8,9 @@ void BaseScene::OnCreate(const Args& given) {
     param = given;
 }
 
-void BaseScene::Quit() { UIManager::Instance().CloseAllUI(); }
+void BaseScene::Quit() {
+    UIManager::Instance().CloseAllUI();
+}
 
 void BaseScene::Open(const Args& given) {
     PreState = SceneState::ReleasePre;
@@ -19,6 +21,8 @@ void BaseScene::Open(const Args& given) {
         Attempt([this] { Enter(); });
         UIManager::Instance().SendUIEvent(GameEvent::SCENE_LOAD_COMPLETE);
     };
-    const auto progress = [](float share) { UIManager::Instance().SendUIEvent(GameEvent::SCENE_LOAD_PROGRESS, {share}); };
+    const auto progress = [](float share) {
+        UIManager::Instance().SendUIEvent(GameEvent::SCENE_LOAD_PROGRESS, {share});
+    };
     CSceneManager::Instance().LoadScene(ResName, PreState, loaded, progress);
 }

@@ -19,7 +19,8 @@ void CSceneManager::ChangeScene(const std::string& name, const Args& param) {
     currentScene->Open(param);
 }
 
-bool CSceneManager::LoadScene(const std::string& sceneName, SceneState mode, Callback<> baseLoadedCal, Callback<float> baseProgressCal) {
+bool CSceneManager::LoadScene(const std::string& sceneName, SceneState mode, Callback<> baseLoadedCal,
+                              Callback<float> baseProgressCal) {
     if (IsLoading()) return true;
     isSceneLoadOK = false;
     OnBaseLoaded = std::move(baseLoadedCal);
@@ -50,9 +51,13 @@ void CSceneManager::OnLevelBaseLoaded() {
     if (const Callback<> loaded = std::exchange(OnBaseLoaded, nullptr)) loaded();
 }
 
-bool CSceneManager::CheckCurrentScene(std::string_view sceneName) { return World::Current().ActiveScene().name == sceneName; }
+bool CSceneManager::CheckCurrentScene(std::string_view sceneName) {
+    return World::Current().ActiveScene().name == sceneName;
+}
 
-SceneObject* CSceneManager::GetSceneObjByName(std::string_view name) { return World::Current().ActiveScene().TryFind(name); }
+SceneObject* CSceneManager::GetSceneObjByName(std::string_view name) {
+    return World::Current().ActiveScene().TryFind(name);
+}
 
 void CSceneManager::SetCameraOrthographicSize() {
     auto& camera = World::Current().Find("Main Camera").Get<Camera>();

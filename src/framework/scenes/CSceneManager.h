@@ -20,7 +20,8 @@ public:
     void ChangeScene(const std::string& name, const Args& param = {});
 
     /// A scene that is loaded already is only shown, and `baseLoadedCal` runs at once.
-    bool LoadScene(const std::string& sceneName, SceneState mode, Callback<> baseLoadedCal, Callback<float> baseProgressCal);
+    bool LoadScene(const std::string& sceneName, SceneState mode, Callback<> baseLoadedCal,
+                   Callback<float> baseProgressCal);
     void OnLoadProgress(float value) const;
     void OnLevelBaseLoaded();
     bool IsLoading() const { return !isSceneLoadOK; }

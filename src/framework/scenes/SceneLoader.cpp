@@ -4,7 +4,9 @@
 #include "engine/scene/World.h"
 #include "framework/scenes/CSceneManager.h"
 
-void SceneLoader::LoadScene(const std::string& scName, SceneState mode) { StartRoutine(Load(scName, mode)); }
+void SceneLoader::LoadScene(const std::string& scName, SceneState mode) {
+    StartRoutine(Load(scName, mode));
+}
 
 Routine SceneLoader::Load(std::string sceneName, SceneState mode) {
     // The loading panel gets on screen before the work begins.

@@ -31,9 +31,8 @@ void UI_Loading::Enter() {
 
 EventTable UI_Loading::CtorEvent() {
     return {{GameEvent::SCENE_LOAD_PROGRESS, [this](const Args& args) { ShowProgress(args.At<float>(0)); }},
-            {GameEvent::SCENE_LOAD_COMPLETE, [this](const Args&) {
-                 After(kCloseDelay, [] { UIManager::Instance().CloseUI(LayerMenue::LOADING); });
-             }}};
+            {GameEvent::SCENE_LOAD_COMPLETE,
+             [this](const Args&) { After(kCloseDelay, [] { UIManager::Instance().CloseUI(LayerMenue::LOADING); }); }}};
 }
 
 Routine UI_Loading::JumpLetters() {

@@ -12,7 +12,9 @@ constexpr float kWidestLine = 170;
 constexpr float kLowestRow = 50;
 constexpr float kTextMargin = 10;
 
-void FitRow(SceneObject& row, float contentHeight) { row.SetSize({row.Size().x, std::max(kLowestRow, contentHeight)}); }
+void FitRow(SceneObject& row, float contentHeight) {
+    row.SetSize({row.Size().x, std::max(kLowestRow, contentHeight)});
+}
 
 }  // namespace
 

@@ -6,14 +6,16 @@ void FontGradient::Describe(Bindings<FontGradient>& bind) {
     bind.Field("OneColor", &FontGradient::OneColor);
     bind.Field("TwoColor", &FontGradient::TwoColor);
     bind.Choice("m_Whole", &FontGradient::m_Whole, {"Every", "Whole"});
-    bind.Choice("m_GradientType", &FontGradient::m_GradientType, {"TopToDown", "DownToTop", "LeftToRight", "RightToLeft", "LeftSlope", "RightSlope"});
+    bind.Choice("m_GradientType", &FontGradient::m_GradientType,
+                {"TopToDown", "DownToTop", "LeftToRight", "RightToLeft", "LeftSlope", "RightSlope"});
     bind.Field("m_Everyword", &FontGradient::m_Everyword);
 }
 
 void FontGradient::Apply(std::vector<TextVertex>& vertices) const {
     const std::ptrdiff_t size = m_Whole == Whole::Whole ? std::ssize(vertices) : m_Everyword;
     if (size < 1) return;
-    for (std::ptrdiff_t first = 0; first + size <= std::ssize(vertices); first += size) Blend(std::span(vertices).subspan(first, size));
+    for (std::ptrdiff_t first = 0; first + size <= std::ssize(vertices); first += size)
+        Blend(std::span(vertices).subspan(first, size));
 }
 
 void FontGradient::Blend(std::span<TextVertex> group) const {

@@ -58,7 +58,9 @@ void InlieText::SetText(const std::string& text) {
 
 void SpriteGraphic::Describe(Bindings<SpriteGraphic>& bind) {
     bind.Base<Drawable>();
-    bind.Custom("m_spriteAsset", [](SpriteGraphic& self, const LayoutValue& value) { Read(value, self.m_spriteAsset.listSpriteAssetInfor); });
+    bind.Custom("m_spriteAsset", [](SpriteGraphic& self, const LayoutValue& value) {
+        Read(value, self.m_spriteAsset.listSpriteAssetInfor);
+    });
 }
 
 void SpriteGraphic::Draw(Painter& painter) {

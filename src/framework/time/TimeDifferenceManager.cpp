@@ -20,7 +20,9 @@ void TimeDifferenceManager::Init() {
     offlineSub = {std::abs((offlineStamp - uptime).ticks)};
 }
 
-DateTime TimeDifferenceManager::GetWebTime() { return World::Current().Now(); }
+DateTime TimeDifferenceManager::GetWebTime() {
+    return World::Current().Now();
+}
 
 bool TimeDifferenceManager::WhetherTheSameDays(DateTime SrcTime) {
     const CivilTime then = SrcTime.Civil();
@@ -34,4 +36,6 @@ std::string TimeDifferenceManager::getDeltaTimeStr(DateTime start, DateTime end)
     return seconds < 3600 ? belowAnHour : fmt::format("{:02}:{}", seconds / 3600, belowAnHour);
 }
 
-int TimeDifferenceManager::Whole(double units) { return static_cast<int>(std::clamp<double>(units, INT_MIN, INT_MAX)); }
+int TimeDifferenceManager::Whole(double units) {
+    return static_cast<int>(std::clamp<double>(units, INT_MIN, INT_MAX));
+}

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kPlayTimeKey = "GameTotalTime";
 
-const std::string& NameOf(const std::shared_ptr<Timer>& timer) { return timer->TimerName; }
+const std::string& NameOf(const std::shared_ptr<Timer>& timer) {
+    return timer->TimerName;
+}
 
 }  // namespace
 
@@ -25,11 +27,13 @@ void TimerManager::OnAfterFrame() {
     for (const std::string& name : std::exchange(remove_list, {})) DestroyTimer(name);
 }
 
-Timer* TimerManager::CreateTimer(const std::string& name, float delayTime, float frequenTime, Timer::TimerHandler callBack) {
+Timer* TimerManager::CreateTimer(const std::string& name, float delayTime, float frequenTime,
+                                 Timer::TimerHandler callBack) {
     return Create(name, std::move(callBack), nullptr, delayTime, frequenTime, {});
 }
 
-Timer* TimerManager::CreateTimer(const std::string& name, float delayTime, float frequenTime, Timer::TimerArgsHandler callBack, Args args) {
+Timer* TimerManager::CreateTimer(const std::string& name, float delayTime, float frequenTime,
+                                 Timer::TimerArgsHandler callBack, Args args) {
     return Create(name, nullptr, std::move(callBack), delayTime, frequenTime, std::move(args));
 }
 

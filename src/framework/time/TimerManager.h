@@ -16,7 +16,8 @@ public:
 
     /// Null, and nothing changes, while a timer of that name exists.
     Timer* CreateTimer(const std::string& name, float delayTime, float frequenTime, Timer::TimerHandler callBack);
-    Timer* CreateTimer(const std::string& name, float delayTime, float frequenTime, Timer::TimerArgsHandler callBack, Args args);
+    Timer* CreateTimer(const std::string& name, float delayTime, float frequenTime, Timer::TimerArgsHandler callBack,
+                       Args args);
     Timer* Create(const std::string& name, Timer::TimerHandler callBack, Timer::TimerArgsHandler callBackArgs,
                   float delayTime, float frequenTime, Args args);
 

@@ -31,13 +31,16 @@ struct Look {
 };
 
 const Look& LookOf(ePlayerItem type) {
-    static constexpr Look kGold{"_gold", "#FFF484", "sound_ui_collect_coin", &CurrencyBar::GetGoldIconPosition, &CurrencyBar::GetGoldTextPosition};
-    static constexpr Look kDiamond{"_diamond", "#28CFE2", "sound_ui_collect_damon", &CurrencyBar::GetDiamondIconPosition, &CurrencyBar::GetDiamondTextPosition};
+    static constexpr Look kGold{"_gold", "#FFF484", "sound_ui_collect_coin", &CurrencyBar::GetGoldIconPosition,
+                                &CurrencyBar::GetGoldTextPosition};
+    static constexpr Look kDiamond{"_diamond", "#28CFE2", "sound_ui_collect_damon",
+                                   &CurrencyBar::GetDiamondIconPosition, &CurrencyBar::GetDiamondTextPosition};
     return type == ePlayerItem::Gold ? kGold : kDiamond;
 }
 
 SceneObject& CreateAt(const char* templateName, Vec3 source, UIBase& bar) {
-    SceneObject& object = ResourceManager::Instance().GetResourceInstantiate(templateName, &bar.Object(), ResourceType::TemplateItem);
+    SceneObject& object =
+        ResourceManager::Instance().GetResourceInstantiate(templateName, &bar.Object(), ResourceType::TemplateItem);
     Utils::World2ScreenPos(Camera::Main(), source, object);
     return object;
 }

@@ -5,7 +5,9 @@
 #include "engine/scene/LayoutValue.h"
 #include "framework/ui/UIManager.h"
 
-void UIBase::Release() { UIManager::Instance().Release(*this); }
+void UIBase::Release() {
+    UIManager::Instance().Release(*this);
+}
 
 void UIBase::onClickGuide(const std::string& funcName) {
     After(0, [this, funcName] { LayoutValue{funcName, Object()}.Handler()(0); });
@@ -17,7 +19,9 @@ void UIBase::Open() {
     Enter();
 }
 
-void UIBase::BackToUI() { UIManager::Instance().BackUI(layer); }
+void UIBase::BackToUI() {
+    UIManager::Instance().BackUI(layer);
+}
 
 void UIBase::SetUICamera(bool on) {
     uiCamera = on;
@@ -27,7 +31,11 @@ void UIBase::SetUICamera(bool on) {
 
 void UIBase::PlayPopUpAnimation(SceneObject& inTransform) {
     inTransform.SetScale(0.8F);
-    Tween::Sequence(inTransform).Append(Tween::Scale(inTransform, 1.1F, 0.1F)).Append(Tween::Scale(inTransform, 1.0F, 0.05F));
+    Tween::Sequence(inTransform)
+        .Append(Tween::Scale(inTransform, 1.1F, 0.1F))
+        .Append(Tween::Scale(inTransform, 1.0F, 0.05F));
 }
 
-void UIBase::PlayAnimation(SceneObject& obj) { Tween::Scale(obj, 1.0F, 0.2F); }
+void UIBase::PlayAnimation(SceneObject& obj) {
+    Tween::Scale(obj, 1.0F, 0.2F);
+}

@@ -40,7 +40,9 @@ public:
     void SetUICamera(bool on);
 
     /// `obj` itself if it has that name, or else the first object of that name or path below it. A miss is an error.
-    static SceneObject& Find(SceneObject& obj, std::string_view name) { return obj.name == name ? obj : obj.Find(name); }
+    static SceneObject& Find(SceneObject& obj, std::string_view name) {
+        return obj.name == name ? obj : obj.Find(name);
+    }
     SceneObject& Find(std::string_view name) const { return Find(Object(), name); }
     /// That object's `T`, which is added if it has none.
     template <class T>

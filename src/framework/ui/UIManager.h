@@ -72,9 +72,12 @@ public:
     void CloseMoneyBar() const;
 
     /// Flies `number` coins or diamonds from `point` into the currency bar, and credits `moneyNum` when they are there.
-    void DropIcon(const SceneObject& point, ePlayerItem type, int number, double moneyNum, bool isUIPoint, bool textComeUp, float duration);
+    void DropIcon(const SceneObject& point, ePlayerItem type, int number, double moneyNum, bool isUIPoint,
+                  bool textComeUp, float duration);
     /// The same as every panel does it: ten icons for a second from a piece of the interface.
-    void DropIcon(const SceneObject& point, ePlayerItem type, double moneyNum) { DropIcon(point, type, 10, moneyNum, true, true, 1); }
+    void DropIcon(const SceneObject& point, ePlayerItem type, double moneyNum) {
+        DropIcon(point, type, 10, moneyNum, true, true, 1);
+    }
 
     void Release(UIBase& ui);
     void RegisterUI(std::string_view uiName) const;

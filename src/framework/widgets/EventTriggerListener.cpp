@@ -15,7 +15,8 @@ EventTriggerListener& EventTriggerListener::Get(SceneObject& go) {
 }
 
 bool EventTriggerListener::Takes(Gesture gesture) const {
-    return gesture == Gesture::Press || gesture == Gesture::Select || (gesture == Gesture::Drag && (onDrag || onEndDrag));
+    return gesture == Gesture::Press || gesture == Gesture::Select ||
+           (gesture == Gesture::Drag && (onDrag || onEndDrag));
 }
 
 void EventTriggerListener::OnPointerClick(const PointerEvent& event) {

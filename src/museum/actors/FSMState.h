@@ -5,7 +5,20 @@
 
 class BaseActor;
 
-enum class FSMStateID { BuyTicket, VisitStart, VisitEnd, QueueUp, Rest, Drink, Photo, TriggerEvent, Leave, Escape, Dead, None };
+enum class FSMStateID {
+    BuyTicket,
+    VisitStart,
+    VisitEnd,
+    QueueUp,
+    Rest,
+    Drink,
+    Photo,
+    TriggerEvent,
+    Leave,
+    Escape,
+    Dead,
+    None
+};
 enum class Transition { VisitOver, RestOver, QueueUpOver };
 
 /// One state of an actor's machine. It acts in the actor's step of each frame, and reasons about leaving once every

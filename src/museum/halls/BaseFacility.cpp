@@ -13,7 +13,8 @@ constexpr int kLevelObjects = 6;
 /// The first number of the row's "<hall>_<number>".
 int HallOfSpot(const ExhibitConfigData& row) {
     const std::vector<std::string_view> parts = Split(row.expoRes, '_');
-    const std::optional<int> hall = parts.size() >= 2 && ParseNumber<int>(parts[1]) ? ParseNumber<int>(parts[0]) : std::nullopt;
+    const std::optional<int> hall =
+        parts.size() >= 2 && ParseNumber<int>(parts[1]) ? ParseNumber<int>(parts[0]) : std::nullopt;
     if (!hall) Fail("equipment level {} has the malformed facility \"{}\"", row.expoLv, row.expoRes);
     return *hall;
 }

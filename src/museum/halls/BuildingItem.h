@@ -14,7 +14,8 @@ public:
     /// Shows the record. A stand that is empty gets the exhibit that its table row starts it with, if any.
     void Init(ShowTableData& record);
     /// Puts an exhibit here in place of the one before, saves, and swaps the stand panel for the result card.
-    void UpdateBuilding(TreasureData& storeData, const TreasureUpGradeConfigData& configData, int CoinCounts, int FulenceCounts);
+    void UpdateBuilding(TreasureData& storeData, const TreasureUpGradeConfigData& configData, int CoinCounts,
+                        int FulenceCounts);
     void UpDataBuildingTable(int level);
 
     ShowTableData& Record() const;

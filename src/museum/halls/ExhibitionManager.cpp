@@ -34,14 +34,17 @@ ExhibitionManager::~ExhibitionManager() = default;
 
 void ExhibitionManager::Init() {
     for (int hall = 1; hall <= kHalls; ++hall) {
-        auto& facility = World::Current().Find(fmt::format("PathObject/SceneExhibitionStand/pos_100{}/Stand", hall)).Get<BaseFacility>();
+        auto& facility = World::Current()
+                             .Find(fmt::format("PathObject/SceneExhibitionStand/pos_100{}/Stand", hall))
+                             .Get<BaseFacility>();
         facility.ID = hall;
         facility.Init();
         facility.Object().Hide();
         StandList.emplace_back(facility);
     }
     PlayerModule& player = Module<PlayerModule>();
-    for (const ExhibitionStoreData& hall : player.GetSceneExhibitionDatas()) SetFacilityStateData(hall, player.GetEquipmentLevel());
+    for (const ExhibitionStoreData& hall : player.GetSceneExhibitionDatas())
+        SetFacilityStateData(hall, player.GetEquipmentLevel());
     BindDecorations();
 }
 
@@ -111,7 +114,8 @@ void ExhibitionManager::ShowCultivate(int id) {
 
 void ExhibitionManager::CreateEffect(const SceneObject& parent) {
     for (const SceneObject* child : parent.Children()) {
-        SceneObject& puff = ResourceManager::Instance().GetResourceInstantiate("YanwuAni", nullptr, ResourceType::TemplateItem);
+        SceneObject& puff =
+            ResourceManager::Instance().GetResourceInstantiate("YanwuAni", nullptr, ResourceType::TemplateItem);
         puff.SetPosition(child->Position());
         auto& actor = puff.Get<AnimatedActor>();
         actor.Init();

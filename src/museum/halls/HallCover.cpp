@@ -13,6 +13,7 @@ void HallCover::Describe(Bindings<HallCover>& bind) {
 // No spot is ever locked again, so it does not matter that a hidden cover stops looking.
 void HallCover::OnFrame() {
     for (const ExhibitionStoreData& record : Module<PlayerModule>().GetSceneExhibitionDatas()) {
-        if (record.ID == hall && std::ranges::any_of(record.VisitSpotDataList, &VisitSpotData::IsUnLock)) Object().Hide();
+        if (record.ID == hall && std::ranges::any_of(record.VisitSpotDataList, &VisitSpotData::IsUnLock))
+            Object().Hide();
     }
 }

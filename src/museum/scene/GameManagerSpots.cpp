@@ -69,11 +69,13 @@ SceneObject* GameManager::GetFacePoint(std::string_view faceName) const {
 }
 
 VisitSpotCom* GameManager::FindSpot(std::string_view name) const {
-    const auto found = std::ranges::find_if(visitDataSpotList, [name](const auto& spot) { return spot->Object().name == name; });
+    const auto found =
+        std::ranges::find_if(visitDataSpotList, [name](const auto& spot) { return spot->Object().name == name; });
     return found != visitDataSpotList.end() ? found->Get() : nullptr;
 }
 
 VisitSpotCom* GameManager::FirstFreeSpot() const {
-    const auto found = std::ranges::find_if(visitDataSpotList, [](const auto& spot) { return spot->IsUnLock && spot->IsFree; });
+    const auto found =
+        std::ranges::find_if(visitDataSpotList, [](const auto& spot) { return spot->IsUnLock && spot->IsFree; });
     return found != visitDataSpotList.end() ? found->Get() : nullptr;
 }

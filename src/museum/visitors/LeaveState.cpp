@@ -11,7 +11,8 @@ constexpr float kShortestWayOutSeconds = 2;
 
 }  // namespace
 
-LeaveState::LeaveState() : FSMState(FSMStateID::Leave, kShortestWayOutSeconds), target(GameManager::Instance().GetDoorList()[1]) {}
+LeaveState::LeaveState()
+    : FSMState(FSMStateID::Leave, kShortestWayOutSeconds), target(GameManager::Instance().GetDoorList()[1]) {}
 
 void LeaveState::Act(BaseActor& actor) {
     AIController& controller = *actor.AiController;

@@ -17,7 +17,8 @@ constexpr int kPosePercent = 50;
 }  // namespace
 
 VisitState::VisitState()
-    : FSMState(FSMStateID::VisitStart, GameManager::Instance().Waitime()), idelWaitime(static_cast<float>(Chance().Range(1, 3))) {}
+    : FSMState(FSMStateID::VisitStart, GameManager::Instance().Waitime()),
+      idelWaitime(static_cast<float>(Chance().Range(1, 3))) {}
 
 void VisitState::Act(BaseActor& actor) {
     if (!currentVisit) currentVisit = GameManager::Instance().GetVisitSpot();
@@ -67,6 +68,7 @@ void VisitState::Admire(BaseActor& actor) const {
 
 std::string VisitState::TurnToExhibit(BaseActor& actor) const {
     const SceneObject* facePoint = GameManager::Instance().GetFacePoint(currentVisit->FaceObjName);
-    if (!facePoint) Fail("{} names the missing face point \"{}\"", currentVisit->Object().name, currentVisit->FaceObjName);
+    if (!facePoint)
+        Fail("{} names the missing face point \"{}\"", currentVisit->Object().name, currentVisit->FaceObjName);
     return actor.StandFaceDirection(facePoint->Position());
 }

@@ -126,7 +126,8 @@ void UI_Guide::OnClickBtnClose() {
 }
 
 SceneObject* UI_Guide::GetObj(std::string_view name) const {
-    const auto found = std::ranges::find(GameList, name, [](const auto& proxy) -> std::string_view { return proxy->name; });
+    const auto found =
+        std::ranges::find(GameList, name, [](const auto& proxy) -> std::string_view { return proxy->name; });
     return found != GameList.end() ? found->Get() : nullptr;
 }
 

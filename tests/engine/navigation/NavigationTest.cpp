@@ -22,7 +22,9 @@ float LengthOf(const std::vector<Vec2>& way) {
 
 class Navigation : public testing::Test {
 protected:
-    SceneObject& Walker() { return world.Build(R"(<PathFollower component="PathFinder" speed="1.5" x="1" y="1" z="2"/>)"); }
+    SceneObject& Walker() {
+        return world.Build(R"(<PathFollower component="PathFinder" speed="1.5" x="1" y="1" z="2"/>)");
+    }
 
     TestWorld world;
     WalkMap& map = world.Build(kRoom).Get<NavGrid>().Map();
@@ -37,7 +39,8 @@ TEST_F(Navigation, LaterAreasLieOverEarlierOnes) {
 }
 
 TEST_F(Navigation, WaysAreStraightWhereTheyCanBeAndShortWhereTheyBend) {
-    EXPECT_THAT(map.FindWay({0.33F, 0.21F}, {2.52F, 3.17F}), testing::ElementsAre(Vec2{0.33F, 0.21F}, Vec2{2.52F, 3.17F}));
+    EXPECT_THAT(map.FindWay({0.33F, 0.21F}, {2.52F, 3.17F}),
+                testing::ElementsAre(Vec2{0.33F, 0.21F}, Vec2{2.52F, 3.17F}));
 
     const std::vector<Vec2> round = map.FindWay({1, 1}, {3.5F, 1});
     const float taut = LengthOf({{1, 1}, {2.9F, 3}, {3.1F, 3}, {3.5F, 1}});

@@ -31,7 +31,9 @@ struct Probe : Component {
 
 struct Keeper : ComponentSingleton<Keeper> {};
 
-Probe& NewProbe(SceneObject* parent = nullptr) { return SceneObject::Create("probe", parent).Add<Probe>(); }
+Probe& NewProbe(SceneObject* parent = nullptr) {
+    return SceneObject::Create("probe", parent).Add<Probe>();
+}
 
 }  // namespace
 
@@ -136,7 +138,8 @@ TEST(SceneObject, AnchorsFollowTheScreen) {
 
 TEST(Camera, MapsBothTheUprightMuseumAndTheFlatBoardToTheScreen) {
     TestWorld world;
-    SceneObject& scene = world.Build(R"(<Object><Camera z="-10"/><Collider name="Stand" x="1" y="2" w="1" h="1"/></Object>)");
+    SceneObject& scene =
+        world.Build(R"(<Object><Camera z="-10"/><Collider name="Stand" x="1" y="2" w="1" h="1"/></Object>)");
     Camera& camera = Camera::Main();
     EXPECT_LT(Length(camera.WorldToScreen({1, 2, 0}) - Vec2{475, 867}), 0.01F);
     EXPECT_EQ(Collider::At(camera.ScreenToWorld({500, 900})), &scene.Find<Collider>("Stand"));

@@ -1,7 +1,6 @@
-#include "engine/services/Preferences.h"
-
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Localisation.h"
+#include "engine/services/Preferences.h"
 #include "support/TestWorld.h"
 
 TEST(Preferences, SurviveARestartAndADamagedFileIsKeptAside) {

@@ -1,5 +1,4 @@
 #include "engine/ui/arrange/Arranger.h"
-
 #include "support/PointerTest.h"
 
 namespace {
@@ -56,7 +55,9 @@ TEST_F(Arranging, AGridThatGrowsPushesTheRestOfItsStack) {
 }
 
 TEST_F(Arranging, AGridWithRowsGrowsSideways) {
-    Show("<Grid pivot='left' rows='2' fit='true'><Repeat count='3'><Object name='Cell$i' w='40' h='20'/></Repeat></Grid>");
+    Show(
+        "<Grid pivot='left' rows='2' fit='true'><Repeat count='3'><Object name='Cell$i' w='40' "
+        "h='20'/></Repeat></Grid>");
     EXPECT_EQ(Edges("Cell2"), (Sides{0, -20, 40, 0}));
     EXPECT_EQ(Edges("Cell3"), (Sides{40, 0, 80, 20}));
     EXPECT_EQ(Edges("Grid")[2], 80);

@@ -1,9 +1,8 @@
-#include "engine/ui/pointer/PointerRouter.h"
-
 #include "engine/core/Error.h"
 #include "engine/scene/Collider.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/HitMap.h"
+#include "engine/ui/pointer/PointerRouter.h"
 #include "support/PointerTest.h"
 
 namespace {
@@ -24,7 +23,8 @@ protected:
 };
 
 TEST_F(Pointer, AClickNeedsPressAndReleaseOnTheSameLiveButton) {
-    Button& button = ShowButtons("<Button name='A' w='100' h='100'/><Button name='B' x='200' w='100' h='100'/>").Find<Button>("A");
+    Button& button =
+        ShowButtons("<Button name='A' w='100' h='100'/><Button name='B' x='200' w='100' h='100'/>").Find<Button>("A");
     Pull({0, 0}, {200, 0});
     Release({200, 0});
     EXPECT_EQ(Heard(), "");

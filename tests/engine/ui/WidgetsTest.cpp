@@ -52,7 +52,8 @@ protected:
 
     std::vector<Vertex> Drawn() {
         std::vector<Vertex> vertices;
-        for (const Batch& batch : world->Draw().batches) vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const Batch& batch : world->Draw().batches)
+            vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
         return vertices;
     }
 
@@ -101,7 +102,8 @@ TEST_F(Widgets, TextIsDrawnPixelForPixelAtAnyDensityAndInScenes) {
         const Vertex& left = batch.vertices[0];
         const Vertex& right = batch.vertices[1];
         EXPECT_NEAR(right.position.x - left.position.x, 57, 5);
-        EXPECT_NEAR((right.position.x - left.position.x) * density, (right.uv.x - left.uv.x) * batch.texture->bitmap.width, 0.01);
+        EXPECT_NEAR((right.position.x - left.position.x) * density,
+                    (right.uv.x - left.uv.x) * batch.texture->bitmap.width, 0.01);
         EXPECT_NEAR(std::fmod(left.position.x * density, 1), 0.5, 0.01);
     }
 }
@@ -120,7 +122,8 @@ TEST_F(Widgets, AnEffectRecoloursSixVerticesToEachGlyph) {
 }
 
 TEST_F(Widgets, AKeyedTextFollowsTheLanguageUntilItIsOverwritten) {
-    world.assets.files["strings/strings.tsv"] = "key\tChinese\tChineseTraditional\tEnglish\nk\t宝\t寶\tA very long treasure\n";
+    world.assets.files["strings/strings.tsv"] =
+        "key\tChinese\tChineseTraditional\tEnglish\nk\t宝\t寶\tA very long treasure\n";
     auto& text = Show("<Text key='k' w='50' h='30'/>").Find<Text>("Text");
     Localisation::Instance().SetLanguage("ChineseTraditional");
     EXPECT_EQ(text.GetText(), "寶");
@@ -134,7 +137,8 @@ TEST_F(Widgets, AKeyedTextFollowsTheLanguageUntilItIsOverwritten) {
 }
 
 TEST_F(Widgets, AButtonSinksWhileHeldAndGreysWhenDisabled) {
-    auto& button = Show("<Button sprite='button_green' w='200'><Text text='一' color='#f00'/></Button>").Find<Button>("Button");
+    auto& button =
+        Show("<Button sprite='button_green' w='200'><Text text='一' color='#f00'/></Button>").Find<Button>("Button");
     const std::vector<Vertex> resting = Drawn();
     Press({0, 0});
     EXPECT_NE(Drawn().front().uv, resting.front().uv);

@@ -16,7 +16,9 @@ protected:
             </Object>)";
     }
 
-    static BaseEffect& Comet(float lifeTime) { return EffectManager::Instance().Create("comet", "runa", true, lifeTime); }
+    static BaseEffect& Comet(float lifeTime) {
+        return EffectManager::Instance().Create("comet", "runa", true, lifeTime);
+    }
 
     TestWorld world;
 };

@@ -59,7 +59,8 @@ void Control::SetInteractable(bool on) {
 
 // What spans the screen is a backdrop, and would bare a strip of it by sinking.
 bool Control::LooksPressed() const {
-    return held && pointerInside && interactable && transition != Transition::None && Object().Size().x < World::kScreenWidth;
+    return held && pointerInside && interactable && transition != Transition::None &&
+           Object().Size().x < World::kScreenWidth;
 }
 
 const Sprite* Control::PressedSprite(const Image& image) const {

@@ -19,7 +19,8 @@ bool IsLiveControl(const Control* control) {
 
 float DistanceTo(const SceneObject& object, Vec2 point) {
     const Rect rect = object.WorldRect();
-    return Length(point - Vec2(std::min(std::max(point.x, rect.min.x), rect.max.x), std::min(std::max(point.y, rect.min.y), rect.max.y)));
+    return Length(point - Vec2(std::min(std::max(point.x, rect.min.x), rect.max.x),
+                               std::min(std::max(point.y, rect.min.y), rect.max.y)));
 }
 
 /// A hit beats a near miss of a control in front of it only if it is on a neighbour, not on the control's backdrop.
@@ -60,7 +61,8 @@ bool HitMap::Surface::Covers(Vec2 point) const {
     const Rect bounds = object->WorldRect();
     if (bounds.IsEmpty() || !bounds.Contains(point) || !window.Contains(point)) return false;
     const Affine& place = object->ToWorld();
-    const Affine flat{{place.x.x, place.x.y, 0}, {place.y.x, place.y.y, 0}, {0, 0, 1}, {place.origin.x, place.origin.y, 0}};
+    const Affine flat{
+        {place.x.x, place.x.y, 0}, {place.y.x, place.y.y, 0}, {0, 0, 1}, {place.origin.x, place.origin.y, 0}};
     return object->LocalRect().Contains(flat.Inverse().Point({point, 0}));
 }
 
@@ -78,7 +80,8 @@ SceneObject* HitMap::HitTest(Vec2 point) const {
     float nearest = INFINITY;
     for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface) {
         SceneObject& object = *surface->object;
-        if (surface->solid && surface->Covers(point)) return !nearMiss || BeatsNearMiss(object, *nearMiss) ? &object : nearMiss;
+        if (surface->solid && surface->Covers(point))
+            return !nearMiss || BeatsNearMiss(object, *nearMiss) ? &object : nearMiss;
         if (!surface->Reaches(point)) continue;
         if (const float distance = DistanceTo(object, point); distance < nearest) {
             nearMiss = &object;

@@ -19,7 +19,8 @@ public:
 
     HitMap();
 
-    /// The frontmost object at the point, or null. A near miss of a control counts as a hit unless it is on another one.
+    /// The frontmost object at the point, or null. A near miss of a control counts as a hit unless it is on another
+    /// one.
     SceneObject* HitTest(Vec2 point) const;
     /// Every object whose own rectangle is at the point, front to back.
     std::vector<SceneObject*> HitAll(Vec2 point) const;

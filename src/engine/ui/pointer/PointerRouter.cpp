@@ -13,7 +13,8 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-const std::pair<std::string_view, Vec2> kArrowKeys[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
+const std::pair<std::string_view, Vec2> kArrowKeys[] = {
+    {"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
 
 /// Visits the object's running handlers that take the gesture. Each may change the object, or throw.
 template <class Visit>
@@ -23,7 +24,8 @@ void ForEachHandler(const Ref<SceneObject>& object, std::optional<Gesture> gestu
     for (const auto& component : object->Components()) components.emplace_back(component.get());
     for (const Ref<Component>& component : components) {
         auto* handler = dynamic_cast<PointerHandler*>(component.Get());
-        if (handler && component->IsRunning() && (!gesture || handler->Takes(*gesture))) Attempt([&] { visit(*handler); });
+        if (handler && component->IsRunning() && (!gesture || handler->Takes(*gesture)))
+            Attempt([&] { visit(*handler); });
     }
 }
 
@@ -32,7 +34,8 @@ void ForEachHandler(const Ref<SceneObject>& object, std::optional<Gesture> gestu
 void PointerRouter::Step(const Input& input) {
     const std::vector<InputEvent>& events = input.Events();
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const bool overtaken = events[i].kind == Kind::Move && i + 1 < events.size() && events[i + 1].kind == Kind::Move;
+        const bool overtaken =
+            events[i].kind == Kind::Move && i + 1 < events.size() && events[i + 1].kind == Kind::Move;
         if (!overtaken) Attempt([&] { Route(events[i]); });
     }
     Send(selected, Gesture::Select, &PointerHandler::OnUpdateSelected);

@@ -15,7 +15,8 @@ struct TextVertex {
 /// Changes the glyphs of the text on its object each time that they are drawn.
 class TextEffect : public Component {
 public:
-    /// There are two triangles, so six vertices, to each glyph, in reading order; y is up. Their number must not change.
+    /// There are two triangles, so six vertices, to each glyph, in reading order; y is up. Their number must not
+    /// change.
     virtual void Apply(std::vector<TextVertex>& vertices) const = 0;
     /// Whether the glyphs' outlines go through `Apply` as well, in a call of their own.
     virtual bool ChangesOutlines() const { return false; }

@@ -50,7 +50,8 @@ Vec2 OnPixelGrid(Vec2 point, float density) {
 
 }  // namespace
 
-void TextMesh::Draw(Painter& painter, Vec2 corner, const TextLayout& layout, const TextInk& wantedInk, const TextEffect* effect) {
+void TextMesh::Draw(Painter& painter, Vec2 corner, const TextLayout& layout, const TextInk& wantedInk,
+                    const TextEffect* effect) {
     const float wantedScale = ChooseScale(painter);
     const int cacheGeneration = Typeface::Instance().Glyphs(density).Generation();
     if (generation != cacheGeneration || scale != wantedScale || ink != wantedInk) {
@@ -92,7 +93,8 @@ void TextMesh::Build(const TextLayout& layout) {
     AddLayer(fills, layout, {size}, std::nullopt);
 }
 
-void TextMesh::AddLayer(std::vector<Run>& runs, const TextLayout& layout, const GlyphPen& pen, std::optional<Color> color) const {
+void TextMesh::AddLayer(std::vector<Run>& runs, const TextLayout& layout, const GlyphPen& pen,
+                        std::optional<Color> color) const {
     const Font& font = Typeface::Instance().CurrentFont();
     GlyphCache& cache = Typeface::Instance().Glyphs(density);
     for (const PlacedGlyph& placed : layout.glyphs) {
@@ -100,7 +102,8 @@ void TextMesh::AddLayer(std::vector<Run>& runs, const TextLayout& layout, const 
         if (!glyph.page) continue;
         if (runs.empty() || runs.back().page != glyph.page) runs.push_back({glyph.page});
         const Color own = color.value_or(placed.color.value_or(ink.fill));
-        const auto corners = glyph.quad.Corners(Premultiplied(ink.grey ? Greyed(own) : own), Rounded(placed.pen * scale));
+        const auto corners =
+            glyph.quad.Corners(Premultiplied(ink.grey ? Greyed(own) : own), Rounded(placed.pen * scale));
         runs.back().corners.insert(runs.back().corners.end(), corners.begin(), corners.end());
     }
 }

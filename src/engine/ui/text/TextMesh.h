@@ -31,7 +31,8 @@ public:
     void Invalidate() { generation = -1; }
 
     /// `corner` is the bottom left of the layout's box.
-    void Draw(Painter& painter, Vec2 corner, const TextLayout& layout, const TextInk& wantedInk, const TextEffect* effect);
+    void Draw(Painter& painter, Vec2 corner, const TextLayout& layout, const TextInk& wantedInk,
+              const TextEffect* effect);
 
 private:
     /// Neighbouring quads on one page, in pixels.
@@ -42,7 +43,8 @@ private:
 
     float ChooseScale(const Painter& painter);
     void Build(const TextLayout& layout);
-    void AddLayer(std::vector<Run>& runs, const TextLayout& layout, const GlyphPen& pen, std::optional<Color> color) const;
+    void AddLayer(std::vector<Run>& runs, const TextLayout& layout, const GlyphPen& pen,
+                  std::optional<Color> color) const;
     void DrawRuns(const std::vector<Run>& runs, const TextEffect* effect, Painter& painter) const;
 
     std::vector<Run> edges;

@@ -14,7 +14,8 @@ constexpr float kLowDensity = 1.3F;
 const Font& Typeface::CurrentFont() {
     const bool traditional = Localisation::Instance().Language() == "ChineseTraditional";
     std::optional<Font>& font = fonts[traditional ? 1 : 0];
-    if (!font) font.emplace(World::Current().GetAssets(), traditional ? Font::Script::Traditional : Font::Script::Simplified);
+    if (!font)
+        font.emplace(World::Current().GetAssets(), traditional ? Font::Script::Traditional : Font::Script::Simplified);
     return *font;
 }
 
