@@ -9,12 +9,14 @@
 #include <vector>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "Figures.h"
 
 namespace {
 
 constexpr int kPageSide = 2048;
+constexpr int kKeptHeapBytes = 256 << 20;
 
 std::vector<SDL_Vertex> ReadTriangles(const char* path) {
     std::vector<SDL_Vertex> corners(std::filesystem::file_size(path) / sizeof(SDL_Vertex));
@@ -52,6 +54,8 @@ void DrawFrame(SDL_Renderer* renderer, SDL_Texture* page, const std::vector<SDL_
 
 int main(int argc, char** argv) {
     if (argc != 2) return std::fputs("usage: bare_quads TRIANGLES_FILE\n", stderr), EXIT_FAILURE;
+    // So small a heap would shrink after every frame, and growing it again would make the yardstick needlessly slow.
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     const std::vector<SDL_Vertex> corners = ReadTriangles(argv[1]);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
