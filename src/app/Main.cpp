@@ -3,6 +3,7 @@
 #include "app/DeveloperKeys.h"
 #include "app/ExploreScene.h"
 #include "app/MainScene.h"
+#include "config/ConfigDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Routine.h"
@@ -62,8 +63,10 @@ void Main::StartGame() {
 
 void Main::StartManagers() {
     DebugConsole::GetInstance();
-    ConfigManager::Instance().Init();
+    // Read before anything is written, so that a bad save or table leaves the data folder exactly as it was.
     CheckSaveFiles();
+    ConfigDataManager::Instance();
+    ConfigManager::Instance().Init();
     ResourceManager::Instance().Init();
     GameModuleManager::Instance().Init<PlayerModule, FigureModule, MapModule>();
     TimeDifferenceManager::Instance().Init();

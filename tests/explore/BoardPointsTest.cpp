@@ -91,6 +91,20 @@ TEST_F(BoardPoints, PickupsTreasuresAndEventsShowTheirOwnRowsAndOnlyWhenLandedOn
     EXPECT_TRUE(DieWorks());
 }
 
+TEST_F(BoardPoints, NeitherDieWorksWhileAPointsSignIsUp) {
+    SetOffOn("S>>E");
+    PutPoint(1, 105);
+    MapManager::Instance().StartMove(1);
+    game.Until("SignAni");
+    for (int frame = 0; game.IsVisible("SignAni") && !Panels().IsAllUIOpen(); ++frame) {
+        ASSERT_LT(frame, 5 * Playtest::kFramesPerSecond) << "the sign never ends";
+        ASSERT_FALSE(DieWorks());
+        ASSERT_FALSE(game.Find("MoveStepButton").Get<Button>().IsInteractable());
+        game.Step();
+    }
+    game.Until("UI_RandomWaJueEvent", kMoment);
+}
+
 TEST_F(BoardPoints, TwoSignsInQuickSuccessionBothCallBack) {
     SetOffOn("S>>E");
     std::string calls;

@@ -279,6 +279,10 @@ TEST_F(Expedition, TwentyTripsThroughEveryPanelLeaveNoMoreBehindThanOne) {
         return alive;
     };
     ExpectTwentyLeaveNoMoreThanOne(trip);
+    ExpectTwentyLeaveNoMoreThanOne([&] {
+        trip();
+        return CountAlive();
+    });
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "config/ExpeditionTables.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResourceManager.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/save/BuildingsStoreData.h"
+#include "museum/actors/BaseActor.h"
 #include "support/FollowTutorial.h"
 #include "support/GameTest.h"
 
@@ -47,7 +49,12 @@ void FollowTutorialTo(Playtest& game, int wanted) {
 void ExpectMuseumOutOfBuildMode(const Playtest& game) {
     EXPECT_FALSE(TreasureManager::Instance().CanOnClickExpend);
     EXPECT_FALSE(game.IsVisible("Map/Maskbg"));
-    EXPECT_TRUE(game.IsVisible("Pos_1002/Lock"));
+    const int maskOrder = game.GetWorld().Find("Map/Maskbg").Get<Picture>().order;
+    EXPECT_GT(game.Find("Pos_1002/Lock").Get<Picture>().order, maskOrder) << "the locked stands are still sunk";
+    EXPECT_TRUE(GameManager::Instance().AreGuestsShown());
+    for (const Ref<BaseActor>& visitor : GameManager::Instance().GetGuestList()) {
+        EXPECT_TRUE(visitor->Object().IsVisible());
+    }
 }
 
 void ExpectWorkingMainScreen(Playtest& game) {

@@ -108,6 +108,10 @@ TEST(PlaytestProgram, AFailedStartUpHasAStatusOfItsOwn) {
     Process game({Program("playtest"), "--data", data.Path(), "-"}, "wait 1\n");
     EXPECT_EQ(game.Wait(), 2);
     EXPECT_THAT(game.Output(), testing::AllOf(testing::StartsWith("fail: "), HasSubstr("PlayerData.data")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1) << "a file was added";
+
+    EXPECT_EQ(Process({Program("playtest"), "--height", "1000", "-"}).Wait(), 2);
+    EXPECT_EQ(Process({Program("playtest"), "--help"}).Wait(), 0);
 }
 
 }  // namespace

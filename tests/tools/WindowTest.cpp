@@ -34,6 +34,9 @@ public:
         Control({"mousemove", fmt::format("{}", left + point.x), fmt::format("{}", top + point.y), "click", "1"});
     }
 
+    /// Takes the window off the screen, which is what a window manager does to minimise it.
+    void Minimise() const { Control({"search", "--onlyvisible", "--class", "museum", "windowunmap", "--sync"}); }
+
     /// The server keeps its screen in a file, as a header, a colour table and rows of blue, green, red and a spare
     /// byte.
     Bitmap Look() const {
@@ -188,6 +191,21 @@ TEST(RealWindow, ASignalToEndMakesTheGameSave) {
         EXPECT_TRUE(exists(player));
         EXPECT_TRUE(exists(figures));
     }
+}
+
+TEST(RealWindow, AMinimisedGameRunsOn) {
+    VirtualDesktop desktop;
+    const TempFolder data;
+    Process game({desktop.DisplaySetting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", Program("museum"), "--data",
+                  data.Path()});
+    const auto saves = [&] { return Eventually([&] { return remove(data.Path() / "PlayerData.data"); }); };
+    desktop.FindWindow();
+    ASSERT_TRUE(saves()) << game.Errors();
+    desktop.Minimise();
+
+    // One save may be from before, and pausing would make another. Only the autosave goes on making them.
+    EXPECT_TRUE(saves() && saves() && saves()) << game.Errors();
+    EXPECT_EQ(game.Terminate(), 0) << game.Errors();
 }
 
 TEST(RealWindow, WithoutADisplayItSaysSoAndFails) {

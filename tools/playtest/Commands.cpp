@@ -24,13 +24,15 @@ struct Call {
     std::string Rest(std::size_t index) const { return {arguments[index].begin(), arguments.back().end()}; }
 
     template <class Value>
-    Value Number(std::size_t index) const {
+    Value Number(std::size_t index, Value least = 0) const {
         const std::optional<Value> number = ParseNumber<Value>(arguments[index]);
-        if (!number || !std::isfinite(*number) || *number < 0) Fail("'{}' is not a usable number", arguments[index]);
+        if (!number || !std::isfinite(*number) || *number < least) Fail("'{}' is not a usable number", arguments[index]);
         return *number;
     }
 
-    Vec2 Point(std::size_t index) const { return {Number<float>(index), Number<float>(index + 1)}; }
+    /// A drag may leave the screen on any side.
+    Vec2 Point(std::size_t index) const { return {Number(index, -INFINITY), Number(index + 1, -INFINITY)}; }
+
     float Patience() const { return arguments.size() > 1 ? Number<float>(1) : Playtest::kPatienceSeconds; }
 };
 

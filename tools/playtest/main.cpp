@@ -78,7 +78,12 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     app.footer("Commands:\n" + DescribeCommands());
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Asking for help arrives here too.
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kStartUpFailed;
+    }
 
     const FolderAssets assets(assetsFolder);
     options.assets = &assets;

@@ -126,7 +126,7 @@ TEST_F(MainScreen, AtTheLastLevelTheBarsSayMaxAndTakeNothing) {
     EXPECT_EQ(CountShown("UI_Main", "Burst("), 0);
 }
 
-TEST_F(MainScreen, EveryButtonOpensItsPanel) {
+TEST_F(MainScreen, EveryButtonOpensItsPanelWhichDoesNotGrowWhenEnteredAgain) {
     const std::pair<const char*, const char*> ways[] = {
         {"SignInBtn", "UI_SingleIn"},
         {"TaskBtn", "UI_Task"},
@@ -145,6 +145,9 @@ TEST_F(MainScreen, EveryButtonOpensItsPanel) {
     for (const auto& [button, panel] : ways) {
         game.Tap(button);
         ASSERT_TRUE(game.IsVisible(panel)) << button;
+        const std::size_t images = game.Find(panel).AllBelow<Image>().size();
+        game.Open(panel);
+        EXPECT_EQ(game.Find(panel).AllBelow<Image>().size(), images) << panel;
         Panels().CloseUI(Panels().GetUI(panel)->Layer());
         game.Step();
     }

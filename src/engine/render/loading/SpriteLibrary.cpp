@@ -64,7 +64,7 @@ const SpriteLibrary& SpriteLibrary::OfWorld() {
 }
 
 SpriteLibrary::SpriteLibrary(const Assets& assets) {
-    const std::string index = assets.TryRead(kIndexPath).value_or("");
+    const std::string index = assets.Read(kIndexPath);
     std::map<std::string, Vec2> pageSizes;
     Sprite* sprite = nullptr;
     int number = 0;
