@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/layout/Layouts.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/Localisation.h"
 #include "engine/ui/Text.h"
 #include "explore/board/MapManager.h"
 #include "explore/board/MapModule.h"
@@ -66,6 +67,7 @@ void Main::StartManagers() {
     // Read before anything is written, so that a bad save or table leaves the data folder exactly as it was.
     CheckSaveFiles();
     ConfigDataManager::Instance();
+    Localisation::Instance().Load();
     ConfigManager::Instance().Init();
     ResourceManager::Instance().Init();
     GameModuleManager::Instance().Init<PlayerModule, FigureModule, MapModule>();

@@ -93,7 +93,7 @@ TEST_F(BoardPoints, PickupsTreasuresAndEventsShowTheirOwnRowsAndOnlyWhenLandedOn
 
 TEST_F(BoardPoints, NeitherDieWorksWhileAPointsSignIsUp) {
     SetOffOn("S>>E");
-    PutPoint(1, 105);
+    PutPoint(1, 103);
     MapManager::Instance().StartMove(1);
     game.Until("SignAni");
     for (int frame = 0; game.IsVisible("SignAni") && !Panels().IsAllUIOpen(); ++frame) {

@@ -121,17 +121,24 @@ TEST(Saving, ABadFileIsNamedOnTheScreenAndNoFileChanges) {
 }
 
 TEST(Saving, ABrokenTableIsNamedOnTheScreenAndNoFileChanges) {
-    TestAssets assets;
-    Playtest game({.assets = &assets});
-    game.GetWorld().Quit();
-    const auto before = Contents(game.DataFolder());
-    assets.files["Config/BoxConfig.csv"] = "-\r\n-\r\n-\r\n5001,box,4001;x\r\n";
-    game.Restart(TimeSpan::FromDays(1));
-    game.Wait(10);
-    EXPECT_THAT(game.TextOf("Reason"), HasSubstr("Config/BoxConfig: data row 1"));
-    game.GetWorld().Quit();
-    EXPECT_ERROR_LOGGED("Config/BoxConfig");
-    EXPECT_TRUE(Contents(game.DataFolder()) == before);
+    const std::array<const char*, 3> cases[] = {
+        {"Config/BoxConfig.csv", "-\r\n-\r\n-\r\n5001,box,4001;x\r\n", "Config/BoxConfig: data row 1"},
+        {"strings/strings.tsv", "-\nkey\tonly one text\n", "strings/strings.tsv:2"}};
+    for (const auto& [path, contents, reason] : cases) {
+        SCOPED_TRACE(path);
+        TestAssets assets;
+        Playtest game({.assets = &assets});
+        game.GetWorld().Quit();
+        remove(std::filesystem::path(game.DataFolder()) / "commonConfig.cfg");
+        const auto before = Contents(game.DataFolder());
+        assets.files[path] = contents;
+        game.Restart(TimeSpan::FromDays(1));
+        game.Wait(10);
+        EXPECT_THAT(game.TextOf("Reason"), HasSubstr(reason));
+        game.GetWorld().Quit();
+        EXPECT_ERROR_LOGGED(reason);
+        EXPECT_TRUE(Contents(game.DataFolder()) == before);
+    }
 }
 
 }  // namespace

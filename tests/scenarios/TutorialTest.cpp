@@ -9,9 +9,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResourceManager.h"
+#include "museum/actors/BaseActor.h"
 #include "museum/figures/FigureModule.h"
 #include "museum/save/BuildingsStoreData.h"
-#include "museum/actors/BaseActor.h"
 #include "support/FollowTutorial.h"
 #include "support/GameTest.h"
 

@@ -26,7 +26,8 @@ struct Call {
     template <class Value>
     Value Number(std::size_t index, Value least = 0) const {
         const std::optional<Value> number = ParseNumber<Value>(arguments[index]);
-        if (!number || !std::isfinite(*number) || *number < least) Fail("'{}' is not a usable number", arguments[index]);
+        if (!number || !std::isfinite(*number) || *number < least)
+            Fail("'{}' is not a usable number", arguments[index]);
         return *number;
     }
 

@@ -30,7 +30,6 @@ std::size_t ColumnOf(std::string_view language) {
 
 Localisation::Localisation() : column(ColumnOf(Preferences::Instance().GetString(kLanguageKey))) {
     if (column == kLanguages.size()) column = ColumnOf(SystemLanguage());
-    ReadTable();
 }
 
 std::string_view Localisation::SystemLanguage() {
@@ -48,22 +47,31 @@ void Localisation::SetLanguage(std::string_view language) {
     Preferences::Instance().SetString(kLanguageKey, std::string(language));
 }
 
+bool Localisation::Has(std::string_view key) const {
+    Load();
+    return rows->contains(key);
+}
+
 std::string Localisation::Get(std::string_view key, WhenMissing whenMissing) const {
-    if (const auto row = rows.find(key); row != rows.end()) return row->second[column];
+    Load();
+    if (const auto row = rows->find(key); row != rows->end()) return row->second[column];
     if (whenMissing == WhenMissing::Warn) Log::Warning(fmt::format("there is no text for the key \"{}\"", key));
     return std::string(key);
 }
 
-void Localisation::ReadTable() {
+void Localisation::Load() const {
+    if (rows) return;
+    Rows read;
     const std::string table = World::Current().GetAssets().Read(kTablePath);
     const std::vector<std::string_view> lines = Split(table, '\n');
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (Trim(lines[i]).empty() || lines[i].starts_with('#')) continue;
         const std::vector<std::string_view> cells = Split(lines[i], '\t');
         if (cells.size() != kLanguages.size() + 1) Fail("{}:{}: expected a key and three texts", kTablePath, i + 1);
-        auto& row = rows[std::string(cells[0])];
+        auto& row = read[std::string(cells[0])];
         for (std::size_t j = 0; j < row.size(); ++j) row[j] = Replaced(std::string(cells[j + 1]), "\\n", "\n");
     }
+    rows = std::move(read);
 }
 
 std::string Localised(std::string_view key, std::string_view value) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,16 +23,20 @@ public:
     /// An unknown language is reported and changes nothing.
     void SetLanguage(std::string_view language);
 
-    bool Has(std::string_view key) const { return rows.contains(key); }
+    /// Reads the table unless that is done. It waits for the first key that is asked for, so that fixed texts can still
+    /// be shown when it is broken.
+    void Load() const;
+
+    bool Has(std::string_view key) const;
 
     enum class WhenMissing { Warn, KeepQuiet };
     /// A key that the table lacks stands for itself.
     std::string Get(std::string_view key, WhenMissing whenMissing = WhenMissing::Warn) const;
 
 private:
-    void ReadTable();
+    using Rows = std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>>;
 
-    std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>> rows;
+    mutable std::optional<Rows> rows;
     std::size_t column = 0;
 };
 
