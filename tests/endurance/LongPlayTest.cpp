@@ -57,7 +57,7 @@ TEST(LongPlay, NothingPilesUp) {
     constexpr float kSecondsToFillTheHalls = 150;
     const int spells = IsLongRun() ? 24 : 6;
     const double spellSeconds = IsLongRun() ? 3600 : 0;
-    const int inputsInASpell = IsLongRun() ? 2000 : 400;
+    const int inputsInASpell = IsLongRun() ? 2000 : 800;
     const TempFolder folder;
     PutSaves("late", folder.Path());
     Playtest game({.dataFolder = folder.Path(), .clock = kAfterTheSaves});

@@ -14,9 +14,16 @@ constexpr float kSecondsInTwoDays = 2 * 24 * 3600;
 constexpr float kShareOfIdleStarts = 0.15F;
 constexpr float kIdleSeconds = 305;
 
+/// Pictures are collected here but never shown, and must not start a graphics driver with its threads and memory.
+void UnplugTheScreen(const Playtest& game) {
+    game.GetWorld().SetRenderer(nullptr);
+}
+
 }  // namespace
 
-RoughPlayer::RoughPlayer(Playtest& game, std::uint64_t seed) : game(game), random(seed), monkey(game) {}
+RoughPlayer::RoughPlayer(Playtest& game, std::uint64_t seed) : game(game), random(seed), monkey(game) {
+    UnplugTheScreen(game);
+}
 
 void RoughPlayer::Play(int inputs) {
     // Some offers come only to a museum that is left alone for a while.
@@ -57,6 +64,7 @@ void RoughPlayer::Disturb() {
         world.SetScreenHeight(random.Range(World::kMinScreenHeight, World::kMaxScreenHeight));
     } else if (roll < 92 && mayRestart) {
         game.Restart(TimeSpan::FromSeconds(random.Range(0.0F, kSecondsInTwoDays)));
+        UnplugTheScreen(game);
     }
 }
 
