@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Error.h"
@@ -40,6 +41,11 @@ TempFolder::~TempFolder() {
 std::optional<std::string> TestAssets::TryRead(std::string_view path) const {
     const auto replaced = files.find(path);
     return replaced != files.end() ? replaced->second : FolderAssets::TryRead(path);
+}
+
+std::unique_ptr<std::istream> TestAssets::Open(std::string_view path) const {
+    if (files.contains(path)) return std::make_unique<std::istringstream>(Read(path));
+    return FolderAssets::Open(path);
 }
 
 int main(int argc, char** argv) {

@@ -42,6 +42,7 @@ public:
     TestAssets() : FolderAssets(BesideExecutable()) {}
 
     std::optional<std::string> TryRead(std::string_view path) const override;
+    std::unique_ptr<std::istream> Open(std::string_view path) const override;
 
     std::map<std::string, std::optional<std::string>, std::less<>> files;
 };

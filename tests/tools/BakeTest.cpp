@@ -6,7 +6,7 @@
 
 #include "bake/Baker.h"
 #include "bake/Support.h"
-#include "bake/art/Picture.h"
+#include "engine/render/loading/PageReader.h"
 #include "engine/render/loading/SpriteLibrary.h"
 #include "engine/sdl/SdlAudio.h"
 #include "support/Testing.h"
@@ -44,10 +44,9 @@ protected:
         const SpritePatch& patch = sprite.patches.back();
         const Vec2 share = Vec2(point.x - patch.area.min.x, patch.area.max.y - point.y) / patch.area.Size();
         const Vec2 uv = patch.uvTopLeft + (patch.uvBottomRight - patch.uvTopLeft) * share;
-        const Picture page = Picture::FromPng(baked.Read(patch.page->assetPath));
-        const auto [r, g, b, a] =
-            page.At(static_cast<int>(uv.x * page.Width()), static_cast<int>(uv.y * page.Height()));
-        return {r, g, b, a};
+        PageReader reader(baked, patch.page->assetPath);
+        const Bitmap page = reader.ReadRows(reader.Height());
+        return page.At(static_cast<int>(uv.x * page.width), static_cast<int>(uv.y * page.height));
     }
 
     std::vector<float> Samples(const std::string& name) const {
@@ -81,8 +80,8 @@ TEST_F(BakeTest, SpritesReachTheGameTrimmedAroundTheirPivots) {
     EXPECT_EQ(flag.box, (Rect{{-20, -40}, {40, 10}}));
     ASSERT_EQ(flag.patches.size(), 2U);
     EXPECT_EQ(flag.patches[0].area, (Rect{{-0.5F, -20.5F}, {10.5F, 0.5F}}));
-    EXPECT_EQ(flag.patches[0].page->assetPath, "atlas/Item-1.png");
-    EXPECT_EQ(flag.patches[1].page->assetPath, "atlas/big-1.png");
+    EXPECT_EQ(flag.patches[0].page->assetPath, "atlas/Item-1.page");
+    EXPECT_EQ(flag.patches[1].page->assetPath, "atlas/big-1.page");
     EXPECT_EQ(ColourAt(flag, {5, -5}), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(ColourAt(flag, {5, -15}), (Rgba{0, 0, 153, 153}));
     ASSERT_TRUE(flag.grey);
@@ -102,7 +101,22 @@ TEST_F(BakeTest, AFullGroupSpillsOntoAPageThatIsNoLargerThanNeeded) {
     const SpriteLibrary library(baked);
     EXPECT_EQ(ColourAt(*library.Find("a"), {899, -899}), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(ColourAt(*library.Find("b"), {1, -1}), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(Picture::FromPng(baked.Read("atlas/Map-2.png")).Width(), 402);
+    EXPECT_EQ(PageReader(baked, "atlas/Map-2.page").Width(), 402);
+}
+
+TEST_F(BakeTest, PanelArtSharesAPageOnlyWithSmallNeighbours) {
+    const std::string group = "data-pages='panels'";
+    Put("art/AtlasUI/shop.svg", Sheet(Square("banner", 300, "#f00", group) + Square("coin", 20, "#0f0", group) +
+                                      Square("gem", 20, "#00f", group)));
+    Put("art/AtlasUI/wheel.svg", Sheet(Square("pin", 20, "#fff", group)));
+    ASSERT_THAT(Bake(options), IsEmpty());
+    const SpriteLibrary library(baked);
+    const auto pageOf = [&](const char* name) { return library.Find(name)->patches[0].page; };
+    EXPECT_EQ(pageOf("coin"), pageOf("gem"));
+    EXPECT_NE(pageOf("coin"), pageOf("banner"));
+    EXPECT_NE(pageOf("coin"), pageOf("pin"));
+    EXPECT_EQ(ColourAt(*library.Find("banner"), {299, -299}), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(ColourAt(*library.Find("gem"), {1, -1}), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(BakeTest, FaultsNameTheirFileAndLineAndTheRestIsStillBaked) {
@@ -147,7 +161,7 @@ TEST_F(BakeTest, ASecondBakeRewritesWhatChangedAndRemovesWhatIsGone) {
 
     std::vector<fs::path> rewritten = ListFiles(options.output);
     std::erase_if(rewritten, [&](const fs::path& file) { return fs::last_write_time(file) <= longAgo; });
-    EXPECT_THAT(rewritten, ElementsAre(options.output / "atlas/Item-1.png"));
+    EXPECT_THAT(rewritten, ElementsAre(options.output / "atlas/Item-1.page"));
     EXPECT_EQ(ColourAt(*SpriteLibrary(baked).Find("a"), {4, -4}), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(baked.Read("Config/ItemConfig.csv"), "1,2\r\n");
     EXPECT_FALSE(baked.TryRead("layouts/UI/Old.xml"));

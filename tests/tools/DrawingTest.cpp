@@ -1,7 +1,10 @@
+#include <set>
+
 #include "bake/art/Picture.h"
 #include "engine/render/loading/SpriteLibrary.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ScreenFit.h"
+#include "framework/ui/UIManager.h"
 #include "support/Playing.h"
 #include "support/Testing.h"
 
@@ -22,8 +25,8 @@ TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
     const SpriteLibrary sprites(assets);
     const SpritePatch& white = sprites.Find("white")->patches[0];
     Texture changing{.bitmap = Bitmap(2, 2)};
-    Texture missing{.assetPath = "atlas/none.png"};
-    Texture damaged{.assetPath = "atlas/cut.png"};
+    Texture missing{.assetPath = "atlas/none.page"};
+    Texture damaged{.assetPath = "atlas/cut.page"};
     assets.files[damaged.assetPath] = assets.Read(white.page->assetPath).substr(0, 5000);
 
     std::vector<Batch> batches = {Quad(*white.page, {{0, 0}, {100, 100}}, white.uvTopLeft, {102, 0, 0, 102}),
@@ -42,7 +45,7 @@ TEST(Drawing, BlendsClipsAndFollowsChangingTextures) {
     EXPECT_EQ(picture.At(49, 60), kBlue);
     EXPECT_EQ(picture.At(50, 1350), kGreen);
     EXPECT_EQ(Picture::FromPng(renderer.EncodePng(picture)).At(49, 59).r, 102);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("none.png"), testing::HasSubstr("cut.png")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("none.page"), testing::HasSubstr("cut.page")));
 }
 
 TEST(Drawing, CuttingOutWhatIsHiddenOrClearChangesNoPicture) {
@@ -70,7 +73,7 @@ TEST(Drawing, CuttingOutWhatIsHiddenOrClearChangesNoPicture) {
     expectSamePicture("solid pictures within clips, over a dimmer");
 }
 
-TEST(Drawing, TheMuseumLoadsItsPagesAheadAndLetsTheTitleGo) {
+TEST(Drawing, TheMuseumLoadsItsPagesAheadAndKeepsOthersOnlyWhileTheyShow) {
     Playtest game;
     SkipTutorial();
     const auto draw = [&game](int frames) {
@@ -92,9 +95,20 @@ TEST(Drawing, TheMuseumLoadsItsPagesAheadAndLetsTheTitleGo) {
     // This panel shows art of all four maps, whose own pages are not kept.
     game.Open("UI_LevelMapSelects");
     game.Wait(1);
+    std::set<const Texture*> newPages;
     for (const Batch& batch : game.GetWorld().Draw().batches) {
-        EXPECT_TRUE(batch.texture->assetPath.empty() || batch.texture->uploaded) << batch.texture->assetPath;
+        if (!batch.texture->assetPath.empty() && !batch.texture->uploaded) newPages.insert(batch.texture);
     }
+    ASSERT_FALSE(newPages.empty());
+    draw(1);
+    for (const Texture* page : newPages) {
+        EXPECT_THAT(page->assetPath, testing::ContainsRegex("events|items|panels|sights")) << "a large page stalls";
+        EXPECT_TRUE(page->uploaded) << page->assetPath;
+    }
+    UIManager::Instance().CloseAllUIInGuide();
+    game.Gone("UI_LevelMapSelects");
+    draw(2);
+    for (const Texture* page : newPages) EXPECT_FALSE(page->uploaded) << page->assetPath;
 }
 
 TEST(Drawing, TheScreenFollowsTheWindowsShapeWithinItsLimits) {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kTitle = "Three Halls";
 constexpr const char* kDataFolderName = "three-halls";
 /// The icon has a page to itself.
-constexpr const char* kIconPath = "atlas/icon-1.png";
+constexpr const char* kIconPath = "atlas/icon-1.page";
 constexpr int kStartUpFailed = 2;
 
 int Play(const std::string& dataFolder) {

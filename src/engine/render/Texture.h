@@ -31,7 +31,7 @@ struct Bitmap {
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// A picture that triangles are drawn from: a baked PNG page, or pixels that change while the game runs.
+/// A picture that triangles are drawn from: a baked page, or pixels that change while the game runs.
 /// It costs no video memory until a renderer first draws it.
 struct Texture {
     /// The renderer's own copy.
@@ -39,7 +39,7 @@ struct Texture {
         virtual ~Uploaded() = default;
     };
 
-    /// The PNG to load; when empty, `bitmap` holds the pixels.
+    /// The page to load; when empty, `bitmap` holds the pixels.
     std::string assetPath;
     Bitmap bitmap;
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/loading/PageReader.h"
+#include "engine/render/loading/WarmMemory.h"
 #include "engine/render/overdraw/Coverage.h"
 #include "engine/sdl/Png.h"
 
@@ -66,6 +68,7 @@ SdlRenderer::SdlRenderer(SDL_Window& window, const Assets& assets) : assets(asse
         Fail("drawing needs OpenGL or OpenGL ES 2, and neither is available");
     }
     hasGraphicsCard = !IsSoftwareOpenGl();
+    if (!hasGraphicsCard) WarmMemory::KeepWhatIsFreed();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -228,11 +231,11 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
 }
 
 SdlPtr<SDL_Texture> SdlRenderer::LoadPage(const Texture& texture) {
-    PngReader png(assets, texture.assetPath);
-    const auto coverage = hasGraphicsCard ? nullptr : std::make_shared<Coverage>(png.Width(), png.Height());
-    SdlPtr<SDL_Texture> page = CreateTexture(SDL_TEXTUREACCESS_STATIC, png.Width(), png.Height());
-    for (int top = 0; top < png.Height(); top += kRowsAtOnce) {
-        const Bitmap rows = png.ReadRows(kRowsAtOnce);
+    PageReader reader(assets, texture.assetPath);
+    const auto coverage = hasGraphicsCard ? nullptr : std::make_shared<Coverage>(reader.Width(), reader.Height());
+    SdlPtr<SDL_Texture> page = CreateTexture(SDL_TEXTUREACCESS_STATIC, reader.Width(), reader.Height());
+    for (int top = 0; top < reader.Height(); top += kRowsAtOnce) {
+        const Bitmap rows = reader.ReadRows(kRowsAtOnce);
         const SDL_Rect area{0, top, rows.width, rows.height};
         SDL_UpdateTexture(page.get(), &area, rows.pixels.data(), rows.width * static_cast<int>(sizeof(Rgba)));
         if (coverage) coverage->AddRows(rows);

@@ -10,8 +10,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/loading/PageReader.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Png.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace {
@@ -47,8 +47,8 @@ SdlPtr<SDL_Window> Open(const SdlSubsystem& video, const std::string& title) {
                "open a window");
 }
 
-void SetIcon(SDL_Window& window, PngReader png) {
-    Bitmap icon = png.ReadRows(png.Height());
+void SetIcon(SDL_Window& window, PageReader page) {
+    Bitmap icon = page.ReadRows(page.Height());
     const auto surface =
         Own(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
@@ -61,7 +61,7 @@ void SetIcon(SDL_Window& window, PngReader png) {
 Window::Window(const Assets& assets, const std::string& title, std::string_view iconPath)
     : video(StartVideo()), window(Open(video, title)), renderer(*window, assets) {
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
-    Attempt([&] { SetIcon(*window, PngReader(assets, iconPath)); });
+    Attempt([&] { SetIcon(*window, PageReader(assets, iconPath)); });
 }
 
 void Window::Run(World& world) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ public:
     /// The file's bytes, or nothing when there is no such file.
     virtual std::optional<std::string> TryRead(std::string_view path) const = 0;
 
-    /// A view of a large file, valid as long as this object; only the parts that are looked at take memory.
-    virtual std::string_view Map(std::string_view path) const = 0;
+    /// For a large file, of which only a piece at a time is to take memory; a missing file is an error.
+    virtual std::unique_ptr<std::istream> Open(std::string_view path) const = 0;
 
     /// The file's bytes; a missing file is an error.
     std::string Read(std::string_view path) const;
@@ -25,17 +26,13 @@ public:
 class FolderAssets : public Assets {
 public:
     explicit FolderAssets(std::filesystem::path folder) : folder(std::move(folder)) {}
-    ~FolderAssets() override;
-    FolderAssets(const FolderAssets&) = delete;
-    FolderAssets& operator=(const FolderAssets&) = delete;
 
     /// Where the build puts the baked assets: "assets" beside the running executable.
     static std::filesystem::path BesideExecutable();
 
     std::optional<std::string> TryRead(std::string_view path) const override;
-    std::string_view Map(std::string_view path) const override;
+    std::unique_ptr<std::istream> Open(std::string_view path) const override;
 
 private:
     std::filesystem::path folder;
-    mutable std::map<std::string, std::string_view, std::less<>> mapped;
 };

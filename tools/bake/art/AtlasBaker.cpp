@@ -19,6 +19,11 @@ constexpr const char* kBuiltInSheet = R"(<svg xmlns="http://www.w3.org/2000/svg"
   <g id="white" data-box="-2 -2 4 4"><rect x="-4" y="-4" width="8" height="8" fill="#fff"/></g>
 </svg>)";
 
+/// The game loads these groups only while it shows them, within the frame that first does, so their pages are small:
+/// about this side. Figures and scenery, whose pieces overlap, would take too many draw calls on the smallest.
+const std::map<std::string, int> kSmallPageSides = {{"events", 256},    {"items", 256},  {"panels", 256},
+                                                    {"portraits", 512}, {"sights", 512}, {"title", 256}};
+
 }  // namespace
 
 void AtlasBaker::Bake(const std::vector<std::filesystem::path>& sheets) {
@@ -60,18 +65,23 @@ void AtlasBaker::RenderPatches() {
 }
 
 void AtlasBaker::PlacePatches() {
-    std::map<std::string, std::map<std::filesystem::path, std::vector<PageSlot>>> groups;
+    using SheetAndDensity = std::pair<std::filesystem::path, float>;
+    std::map<std::string, std::map<SheetAndDensity, std::vector<PageSlot>>> groups;
     for (std::size_t id = 0; id < patches.size(); ++id) {
         const Patch& patch = patches[id];
         const PixelArea& kept = patch.tile->Kept();
-        groups[patch.size.pages][patch.sprite->file].push_back(
+        // A figure is drawn in one size at a time, so on small pages each size keeps to itself.
+        const float density = kSmallPageSides.contains(patch.size.pages) ? patch.size.density : 0;
+        groups[patch.size.pages][{patch.sprite->file, density}].push_back(
             {id, {0, 0, kept.width + 2 * Tile::kPadding, kept.height + 2 * Tile::kPadding}});
     }
     for (auto& [group, slotsBySheet] : groups) {
         std::vector<std::vector<PageSlot>> sheets;
-        for (auto& [file, slots] : slotsBySheet) sheets.push_back(std::move(slots));
+        for (auto& [sheet, slots] : slotsBySheet) sheets.push_back(std::move(slots));
         int number = 0;
-        for (PageLayout& layout : PackPages(std::move(sheets))) {
+        const auto side = kSmallPageSides.find(group);
+        const bool isSmall = side != kSmallPageSides.end();
+        for (PageLayout& layout : isSmall ? PackSmallPages(sheets, side->second) : PackPages(std::move(sheets))) {
             pages.push_back({fmt::format("{}-{}", group, ++number), std::move(layout)});
             for (const PageSlot& slot : pages.back().layout.slots) {
                 patches[slot.id].page = pages.back().name;
@@ -83,21 +93,21 @@ void AtlasBaker::PlacePatches() {
 }
 
 void AtlasBaker::WritePage(const Page& page) const {
-    std::string inputs = "atlas page";
+    std::string inputs = "atlas page in runs";
     for (const PageSlot& slot : page.layout.slots) {
         const Patch& patch = patches[slot.id];
         inputs += fmt::format(" {} {} {} {}", patch.tile->Identity(), patch.grey, patch.x, patch.y);
     }
-    const auto png = cache.Fetch(inputs, [&](const std::filesystem::path& target) {
+    const auto file = cache.Fetch(inputs, [&](const std::filesystem::path& target) {
         Picture picture(page.layout.width, page.layout.height);
         for (const PageSlot& slot : page.layout.slots) {
             Picture tile = patches[slot.id].tile->PaddedPicture();
             if (patches[slot.id].grey) tile.TurnGrey();
             picture.Paste(tile, slot.area.x, slot.area.y);
         }
-        WriteFile(target, picture.ToPng());
+        WriteFile(target, picture.ToPage());
     });
-    output.Copy(png, "atlas/" + page.name + ".png");
+    output.Copy(file, "atlas/" + page.name + ".page");
 }
 
 std::string AtlasBaker::Index() const {

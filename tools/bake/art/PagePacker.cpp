@@ -73,3 +73,16 @@ std::vector<PageLayout> PackPages(std::vector<std::vector<PageSlot>> sheets) {
     for (PageLayout& page : pages) Shrink(page);
     return pages;
 }
+
+std::vector<PageLayout> PackSmallPages(const std::vector<std::vector<PageSlot>>& sheets, int side) {
+    std::vector<PageLayout> pages;
+    for (const std::vector<PageSlot>& sheet : sheets) {
+        std::vector<std::vector<PageSlot>> shares(1);
+        for (const PageSlot& slot : sheet) {
+            if (TotalArea(shares.back()) + TotalArea({slot}) > long{side} * side) shares.emplace_back();
+            shares.back().push_back(slot);
+        }
+        for (const std::vector<PageSlot>& share : shares) std::ranges::move(PackPages({share}), back_inserter(pages));
+    }
+    return pages;
+}

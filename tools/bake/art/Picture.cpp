@@ -1,6 +1,8 @@
 #include "bake/art/Picture.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <stdexcept>
 
 #include <png.h>
@@ -9,6 +11,27 @@ namespace {
 
 void Check(int succeeded, const png_image& image) {
     if (!succeeded) throw std::runtime_error(std::string("PNG: ") + image.message);
+}
+
+/// Shorter repeats are quicker to copy along with their neighbours.
+constexpr int kShortestRepeat = 8;
+
+void AppendRuns(std::span<const Picture::Pixel> row, std::vector<std::int32_t>& words) {
+    const auto wordAt = [row](int x) { return std::bit_cast<std::int32_t>(row[x]); };
+    const int width = static_cast<int>(row.size());
+    int written = 0;
+    const auto copyUpTo = [&](int end) {
+        if (written < end) words.push_back(end - written);
+        while (written < end) words.push_back(wordAt(written++));
+    };
+    for (int start = 0, end = 0; start < width; start = end) {
+        while (end < width && wordAt(end) == wordAt(start)) ++end;
+        if (end - start < kShortestRepeat) continue;
+        copyUpTo(start);
+        words.insert(words.end(), {start - end, wordAt(start)});
+        written = end;
+    }
+    copyUpTo(width);
 }
 
 }  // namespace
@@ -38,6 +61,12 @@ std::string Picture::ToPng() const {
     Check(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), image);
     png.resize(size);
     return png;
+}
+
+std::string Picture::ToPage() const {
+    std::vector<std::int32_t> words{width, height};
+    for (int y = 0; y < height; ++y) AppendRuns({&At(0, y), static_cast<std::size_t>(width)}, words);
+    return {reinterpret_cast<const char*>(words.data()), words.size() * sizeof(std::int32_t)};
 }
 
 PixelArea Picture::VisibleArea() const {

@@ -22,8 +22,11 @@ public:
     Picture(int width, int height);
     static Picture FromPng(std::string_view png);
 
-    /// The channels are stored as they are, still premultiplied, so that the game can upload them untouched.
+    /// The channels are stored as they are, still premultiplied.
     std::string ToPng() const;
+
+    /// The runs of pixels that the game's `PageReader` unpacks.
+    std::string ToPage() const;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -1,10 +1,12 @@
 #include "engine/render/loading/Preloader.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/loading/SpriteLibrary.h"
+#include "engine/render/loading/WarmMemory.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/World.h"
 #include "engine/scene/layout/Layouts.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-/// The pages of the scene before are let go after this many frames, and only then are new ones loaded.
-constexpr int kIdleFramesAllowed = 3;
+/// The pages of the scene before are let go within this many frames, and only then are new ones loaded.
+constexpr int kFramesToLetGo = 2;
 
 }  // namespace
 
@@ -25,17 +27,25 @@ void Preloader::Describe(Bindings<Preloader>& bind) {
 void Preloader::OnStart() {
     Renderer* renderer = World::Current().GetRenderer();
     if (!renderer) return;
-    chores.assign(kIdleFramesAllowed + 1, [] {});
+    chores.assign(kFramesToLetGo + 1, [] {});
+    std::map<std::string, std::vector<const Texture*>> groups;
     for (const auto& [name, page] : SpriteLibrary::OfWorld().Pages()) {
-        if (std::ranges::count(skip, name.substr(0, name.rfind('-'))) > 0) {
-            skipped.push_back({&page});
+        const std::string group = name.substr(0, name.rfind('-'));
+        if (std::ranges::count(skip, group) > 0) {
+            skipped.push_back(&page);
         } else {
-            chores.emplace_back([renderer, texture = &page] { renderer->Load(*texture); });
+            groups[group].push_back(&page);
         }
+    }
+    for (const auto& group : groups) {
+        chores.emplace_back([renderer, pages = group.second] {
+            for (const Texture* page : pages) renderer->Load(*page);
+        });
     }
     if (AudioDevice* audio = World::Current().GetPlatform().audio)
         chores.emplace_back([audio] { audio->DecodeSounds(); });
     for (const std::string& panel : panels) chores.emplace_back([panel] { Layouts::Instance().Load("UI/" + panel); });
+    chores.emplace_back(WarmMemory::Reserve);
 }
 
 void Preloader::OnFrame() {
@@ -49,9 +59,8 @@ void Preloader::Draw(Painter& /*painter*/) {
 }
 
 void Preloader::FreeIdlePages() {
-    for (auto& [page, idleFrames] : skipped) {
-        idleFrames = std::exchange(page->wasDrawn, false) ? 0 : std::min(idleFrames + 1, kIdleFramesAllowed);
-        if (idleFrames < kIdleFramesAllowed) continue;
+    for (const Texture* page : skipped) {
+        if (std::exchange(page->wasDrawn, false)) continue;
         page->uploaded.reset();
         page->coverage.reset();
     }

@@ -10,7 +10,7 @@ struct Texture;
 
 /// Uses a scene's first frames, which the loading screen covers, for work that would otherwise stall a frame in the
 /// middle of play: it loads the atlas pages, decodes the sounds and reads the layouts of `panels`. The page groups that
-/// it is told to `skip` are loaded only if something draws them, and are let go again soon after.
+/// it is told to `skip` are loaded only if something draws them, and are let go after a frame without them.
 class Preloader final : public Drawable {
 public:
     static void Describe(Bindings<Preloader>& bind);
@@ -20,17 +20,12 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    struct SkippedPage {
-        const Texture* page = nullptr;
-        int idleFrames = 0;
-    };
-
     void FreeIdlePages();
 
     std::vector<std::string> skip;
     std::vector<std::string> panels;
     /// One for each frame.
     std::vector<std::function<void()>> chores;
-    std::vector<SkippedPage> skipped;
+    std::vector<const Texture*> skipped;
     std::size_t age = 0;
 };

@@ -74,7 +74,7 @@ SpriteLibrary::SpriteLibrary(const Assets& assets) {
         const std::string kind = line.Word();
         const std::string name = line.Word();
         if (kind == "page") {
-            pages[name].assetPath = "atlas/" + name + ".png";
+            pages[name].assetPath = "atlas/" + name + ".page";
             pageSizes[name] = line.Pair();
         } else if (kind == "sprite") {
             sprite = &sprites[name];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -10,12 +11,32 @@ namespace {
 /// Filtering reads half a pixel beyond what is drawn; the rest allows for rounding.
 constexpr float kFilterReach = 0.75F;
 
-/// The first block and the one past the last that lie between two texture coordinates.
-std::pair<int, int> BlocksBetween(float a, float b, int pixels) {
+Coverage::Blocks BlocksBetween(float a, float b, int pixels) {
     const auto blockAt = [pixels](float pixel) {
         return std::clamp(static_cast<int>(pixel), 0, pixels - 1) / Coverage::kBlockSide;
     };
     return {blockAt(std::min(a, b) * pixels - kFilterReach), blockAt(std::max(a, b) * pixels + kFilterReach) + 1};
+}
+
+/// The bits that are set in any pixel of a block, and those set in all.
+std::pair<Rgba, Rgba> BitsOfBlock(const Bitmap& rows, int left, int top) {
+    constexpr int kSide = Coverage::kBlockSide;
+    std::uint32_t any = 0;
+    std::uint32_t all = UINT32_MAX;
+    const auto scan = [&](int across) {
+        for (int y = top; y < std::min(top + kSide, rows.height); ++y) {
+            const Rgba* row = &rows.At(left, y);
+            for (int x = 0; x < across; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x, sizeof pixel);
+                any |= pixel;
+                all &= pixel;
+            }
+        }
+    };
+    // With a width that it knows, the compiler scans several pixels at once.
+    left + kSide <= rows.width ? scan(kSide) : scan(rows.width - left);
+    return {std::bit_cast<Rgba>(any), std::bit_cast<Rgba>(all)};
 }
 
 }  // namespace
@@ -30,26 +51,19 @@ void Coverage::AddRows(const Bitmap& rows) {
         Tally inRow;
         tallies.emplace_back();
         for (int left = 0; left < width; left += kBlockSide) {
-            std::uint32_t any = 0;
-            std::uint8_t alpha = UINT8_MAX;
-            for (int y = top; y < std::min(top + kBlockSide, rows.height); ++y) {
-                for (int x = left; x < std::min(left + kBlockSide, width); ++x) {
-                    any |= std::bit_cast<std::uint32_t>(rows.At(x, y));
-                    alpha &= rows.At(x, y).a;
-                }
-            }
-            inRow.inked += any != 0 ? 1 : 0;
-            inRow.open += alpha != UINT8_MAX ? 1 : 0;
+            const auto [any, all] = BitsOfBlock(rows, left, top);
+            inRow.inked += any != Rgba{} ? 1 : 0;
+            inRow.open += all.a != UINT8_MAX ? 1 : 0;
             const Tally above = tallies[tallies.size() - (columns + 1)];
             tallies.push_back({above.inked + inRow.inked, above.open + inRow.open});
         }
     }
 }
 
-Coverage::Kind Coverage::Between(Vec2 uv, Vec2 otherUv) const {
-    const auto [left, right] = BlocksBetween(uv.x, otherUv.x, width);
-    const auto [top, bottom] = BlocksBetween(uv.y, otherUv.y, height);
-    const Tally &a = At(left, top), &b = At(right, top), &c = At(left, bottom), &d = At(right, bottom);
-    if (a.inked + d.inked == b.inked + c.inked) return Kind::Clear;
-    return a.open + d.open == b.open + c.open ? Kind::Solid : Kind::Mixed;
+Coverage::Blocks Coverage::Across(float u, float otherU) const {
+    return BlocksBetween(u, otherU, width);
+}
+
+Coverage::Blocks Coverage::Down(float v, float otherV) const {
+    return BlocksBetween(v, otherV, height);
 }

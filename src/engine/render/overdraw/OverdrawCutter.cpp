@@ -12,6 +12,15 @@ constexpr float kCellSide = 16;
 /// A renderer rounds a clip to whole pixels, so what lies this near its edge may not be drawn.
 constexpr float kClipRounding = 2;
 
+/// What a quad has in one row or one column of cells.
+struct Strip {
+    float min = 0;
+    float max = 0;
+    Coverage::Blocks blocks;
+    /// Whether the quad is sure to be drawn from one side of the strip to the other.
+    bool isFilled = false;
+};
+
 bool EndsWithQuad(std::span<const int> indices) {
     if (indices.size() < std::size(kQuadPattern)) return false;
     const std::span<const int> last = indices.last(std::size(kQuadPattern));
@@ -114,20 +123,31 @@ bool OverdrawCutter::CutQuad(const UprightQuad& quad, const Batch& batch, Batch&
     const Rect certain = batch.clip
                              ? Common(quad.shown, {batch.clip->min + kClipRounding, batch.clip->max - kClipRounding})
                              : quad.shown;
+    const Coverage& coverage = *batch.texture->coverage;
     const Cells cells(quad.shown);
+    const auto stripOf = [&](int column, int row, int axis) {
+        const Rect cell = Common(Cells::Area(column, row), screen);
+        const Rect part = Common(cell, quad.shown);
+        const float from = quad.At(part.min).uv[axis];
+        const float to = quad.At(part.max).uv[axis];
+        return Strip{part.min[axis], part.max[axis], axis == 0 ? coverage.Across(from, to) : coverage.Down(from, to),
+                     certain.min[axis] <= cell.min[axis] && cell.max[axis] <= certain.max[axis]};
+    };
+    std::vector<Strip> strips;
+    strips.reserve(cells.right - cells.left);
+    for (int column = cells.left; column < cells.right; ++column) strips.push_back(stripOf(column, cells.top, 0));
+
     pieces.clear();
     for (int row = cells.top; row < cells.bottom; ++row) {
+        const Strip down = stripOf(cells.left, row, 1);
+        std::size_t cell = static_cast<std::size_t>(row) * columns + cells.left;
         std::optional<Rect> run;
-        for (int column = cells.left; column < cells.right; ++column) {
-            char& isHidden = hidden[static_cast<std::size_t>(row) * columns + column];
-            const Rect cell = Common(Cells::Area(column, row), screen);
-            const Rect part = Common(cell, quad.shown);
-            const Coverage::Kind kind =
-                isHidden ? Coverage::Kind::Clear
-                         : batch.texture->coverage->Between(quad.At(part.min).uv, quad.At(part.max).uv);
+        for (const Strip& across : strips) {
+            char& isHidden = hidden[cell++];
+            const Coverage::Kind kind = isHidden ? Coverage::Kind::Clear : coverage.Of(across.blocks, down.blocks);
             if (kind != Coverage::Kind::Clear) {
-                run = Rect{run ? run->min : part.min, part.max};
-                isHidden = kind == Coverage::Kind::Solid && quad.IsOpaque() && Common(cell, certain) == cell;
+                run = Rect{{run ? run->min.x : across.min, down.min}, {across.max, down.max}};
+                isHidden = kind == Coverage::Kind::Solid && quad.IsOpaque() && across.isFilled && down.isFilled;
             } else if (run) {
                 Keep(*std::exchange(run, std::nullopt));
             }

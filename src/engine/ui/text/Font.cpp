@@ -10,6 +10,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/services/Assets.h"
+#include "engine/ui/text/FontFile.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ void Check(FT_Error error) {
 
 FT_F26Dot6 ToSixtyFourths(float pixels) {
     return std::lround(pixels * 64);
+}
+
+/// A count of 0 only asks to seek, and 0 then means success.
+unsigned long ReadPiece(FT_Stream stream, unsigned long offset, unsigned char* target, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    return static_cast<FontFile*>(stream->descriptor.pointer)->Read(offset, {reinterpret_cast<char*>(target), count});
 }
 
 /// Owns a glyph that FreeType replaces at each step of its conversion.
@@ -44,6 +51,8 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 struct Font::Handles {
+    std::unique_ptr<FontFile> file;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
@@ -55,11 +64,14 @@ struct Font::Handles {
 };
 
 Font::Font(const Assets& assets, Script script) : script(script), handles(std::make_unique<Handles>()) {
-    const std::string_view file = assets.Map(kFontFile);
+    handles->file = std::make_unique<FontFile>(assets.Open(kFontFile));
+    handles->stream.size = handles->file->Size();
+    handles->stream.descriptor.pointer = handles->file.get();
+    handles->stream.read = ReadPiece;
+    const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &handles->stream};
+    const FT_Long face = script == Script::Traditional ? kTraditionalFace : kSimplifiedFace;
     Check(FT_Init_FreeType(&handles->library));
-    Check(FT_New_Memory_Face(handles->library, reinterpret_cast<const FT_Byte*>(file.data()),
-                             static_cast<FT_Long>(file.size()),
-                             script == Script::Traditional ? kTraditionalFace : kSimplifiedFace, &handles->face));
+    Check(FT_Open_Face(handles->library, &source, face, &handles->face));
     Check(FT_Stroker_New(handles->library, &handles->stroker));
 }
 
