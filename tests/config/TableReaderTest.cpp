@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <clocale>
+#include <locale>
 
 #include "config/SettingTables.h"
 #include "config/TableReader.h"
@@ -59,6 +61,41 @@ TEST_F(TableReaderTest, ANumberThatDoesNotParseIsZero) {
         LoadRows(cell + ",,,,,,,");
         EXPECT_EQ(table.FindAll().at(0)->id, value) << cell;
     }
+}
+
+/// Makes this program's numbers those of a device that writes a decimal comma, for as long as it lives.
+class DecimalCommaDevice {
+public:
+    DecimalCommaDevice() : streams(std::locale::global(std::locale(std::locale::classic(), new Comma))) {
+        for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name)) break;
+        }
+    }
+    DecimalCommaDevice(const DecimalCommaDevice&) = delete;
+    DecimalCommaDevice& operator=(const DecimalCommaDevice&) = delete;
+    ~DecimalCommaDevice() {
+        std::locale::global(streams);
+        std::setlocale(LC_NUMERIC, library.c_str());
+    }
+
+private:
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    std::string library = std::setlocale(LC_NUMERIC, nullptr);
+    std::locale streams;
+};
+
+TEST_F(TableReaderTest, NumbersHaveADecimalPointWhateverTheDevicesLocale) {
+    {
+        const DecimalCommaDevice device;
+        LoadRows("1,0,1.5,2.25,,,0.5;1.5,");
+    }
+    const Sample& row = table.Require(1);
+    EXPECT_EQ(row.share, 1.5f);
+    EXPECT_EQ(row.price, 2.25);
+    EXPECT_THAT(row.shares, ElementsAre(0.5f, 1.5f));
 }
 
 TEST_F(TableReaderTest, LinesEndInCarriageReturns) {

@@ -19,6 +19,8 @@ class Content : public testing::Test {
 protected:
     static constexpr int kGold = 4001;
     static constexpr int kMaps = 4;
+    static constexpr int kFirstMuseumEvent = 101;  ///< the museum draws its events from these nine
+    static constexpr int kLastMuseumEvent = 109;
 
     enum ItemType { kExplorerMaterial = 1, kExhibitMaterial, kUnlisted, kBox, kBoardTool, kExhibit };
     enum PointType { kPickup, kCombat, kTrap, kTreasure, kEvent };

@@ -101,7 +101,8 @@ TEST_F(ExpeditionContent, EventsOfferTwoDifferentOutcomesThatFitWhereTheyHappen)
     EXPECT_TRUE(Table<EventConfigDatabase>().GetDataByKey(kTutorialEvent));
     EXPECT_TRUE(Table<EffectConfigDatabase>().GetDataByKey(5002)) << "a developer key shows it";
     EachRow<EventConfigDatabase>([](const EventConfigData& row, int) {
-        EXPECT_LT(row.Key, kFirstOutcome);
+        const bool inTheMuseum = row.Key >= kFirstMuseumEvent && row.Key <= kLastMuseumEvent;
+        EXPECT_TRUE(inTheMuseum || (row.Key >= kFirstBoardEvent && row.Key < kFirstOutcome)) << "nobody raises it";
         const auto& first = Table<EffectConfigDatabase>().Require(row.Effect1).Value1;
         const auto& second = Table<EffectConfigDatabase>().Require(row.Effect2).Value1;
         EXPECT_NE(first, second);

@@ -15,11 +15,32 @@ bool IsOfType(const std::string& cell, const std::string& type) {
     return true;
 }
 
+/// How many continuation bytes follow a lead byte of UTF-8, or -1 when the byte can lead nothing.
+int ContinuationsAfter(unsigned char lead) {
+    if (lead < 0x80) return 0;
+    if (lead < 0xC2) return -1;
+    if (lead < 0xE0) return 1;
+    if (lead < 0xF0) return 2;
+    return lead < 0xF5 ? 3 : -1;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int following = ContinuationsAfter(static_cast<unsigned char>(text[i]));
+        if (following < 0 || i + following >= text.size()) return false;
+        for (int k = 0; k < following; ++k) {
+            if ((static_cast<unsigned char>(text[++i]) & 0xC0) != 0x80) return false;
+        }
+    }
+    return true;
+}
+
 // The reader lets these slips pass: a stray comma shifts the cells, a bad number is 0, a repeated key is never found.
 TEST_F(Content, CellsMatchTheirHeadersAndKeysAreUnique) {
     for (const auto& file : std::filesystem::directory_iterator(FolderAssets::BesideExecutable() / "Config")) {
         const std::string name = file.path().filename();
         const std::string text = TestAssets().Read("Config/" + name);
+        EXPECT_TRUE(IsUtf8(text)) << name;
         const auto types = CSVConverter::SerializeCSVType(text);
         const auto columns = CSVConverter::SerializeCSVParameter(text);
         ASSERT_EQ(columns.size(), types.size()) << name;
@@ -67,6 +88,46 @@ TEST_F(Content, SignInAndWheelFillTheirPanels) {
         EXPECT_THAT(row.itemType, InRange(1, 4));
         EXPECT_TRUE(row.itemType != 3 || IsInBackpack(std::stoi(row.itemID)));
     });
+}
+
+TEST_F(Content, ThereIsEnoughToCollectAndToMeet) {
+    constexpr double kAny = 1e9;
+    const auto distinct = [](const auto& rows, auto column) {
+        std::set<int> values;
+        for (const auto* row : rows) values.insert(row->*column);
+        return values.size();
+    };
+    const auto items = [](int type) {
+        return Table<ItemConfigDatabase>().FindAll([&](const auto& row) { return row.ItemType == type; }).size();
+    };
+    const auto events = [](int least, int most) {
+        const auto within = [&](const EventConfigData& row) { return row.Key >= least && row.Key <= most; };
+        return Table<EventConfigDatabase>().FindAll(within).size();
+    };
+    const struct {
+        const char* what;
+        std::size_t count;
+        double least, most;
+    } amounts[] = {
+        {"stands", Rows<ShowTableConfigDatabase>().size(), 6, 6},
+        {"exhibits", Rows<TreasureUpGradeConfigDatabase>().size(), 16, kAny},
+        {"rarities", distinct(Rows<TreasureUpGradeConfigDatabase>(), &TreasureUpGradeConfigData::Rare), 3, 3},
+        {"explorers", distinct(Rows<CharacterConfigDatabase>(), &CharacterConfigData::ID), 6, 6},
+        {"visitor kinds", distinct(Rows<CustomerConfigDatabase>(), &CustomerConfigData::type), 5, 5},
+        {"visitor levels", distinct(Rows<CustomerConfigDatabase>(), &CustomerConfigData::level), 5, 5},
+        {"visitor rows", Rows<CustomerConfigDatabase>().size(), 25, 25},
+        {"museum levels", Rows<LevelUpConfigDatabase>().size(), 20, kAny},
+        {"price and equipment levels", Rows<ExhibitConfigDatabase>().size(), 30, kAny},
+        {"museum events", events(kFirstMuseumEvent, kLastMuseumEvent), 9, 9},
+        {"board events", events(500, 999), 12, kAny},
+        {"materials", items(kExplorerMaterial) + items(kExhibitMaterial), 10, kAny},
+        {"boxes", items(kBox), 3, kAny},
+        {"barrage lines", Rows<BarrageConfigDatabase>().size(), 24, kAny},
+    };
+    for (const auto& amount : amounts) EXPECT_THAT(amount.count, InRange(amount.least, amount.most)) << amount.what;
+    EXPECT_EQ(Rows<AccountConfigDatabase>().size(), Rows<LevelUpConfigDatabase>().size()) << "one row per level";
+    EachRow<MapControlConfigDatabase>(
+        [](const MapControlConfigData& row, int) { EXPECT_EQ(row.Layouts.size(), 2u) << "boards of a map"; });
 }
 
 TEST_F(Content, SettingsAreUsable) {
