@@ -35,7 +35,8 @@ void AdvancedFSM::PerformTransition(FSMStateID id) {
 
 void AdvancedFSM::PerformTransition(Transition trans, int stateIndex) {
     const std::vector<FSMStateID>* outputs = currentState ? currentState->GetOutputState(trans) : nullptr;
-    if (!outputs) return DebugConsole::DebugLogError("FSM ERROR: The transation was not on the list");
+    if (!outputs || outputs->empty())
+        return DebugConsole::DebugLogError("FSM ERROR: The transation was not on the list");
     PerformTransition(outputs->at(static_cast<std::size_t>(stateIndex)));
 }
 

@@ -201,6 +201,20 @@ TEST_F(Visitors, AVisitorWhoseSpotWasSnatchedWaitsForAnother) {
     RunUntil([&] { return guest->CurrentSplotName == "spot_1001_3"; });
 }
 
+TEST_F(Visitors, ATransitionThatLeadsNowhereLeavesTheVisitorInItsState) {
+    const Ref<BaseActor> guest = OnlyVisitor();
+    AIController& machine = *guest->AiController;
+    const std::shared_ptr<FSMState> queueing = machine.CurrentState();
+    machine.SetTransition(FSMStateID::VisitEnd);
+    EXPECT_EQ(machine.CurrentState(), queueing);
+    EXPECT_EQ(StateOf(guest), FSMStateID::VisitEnd);
+
+    machine.PerformTransition(Transition::VisitOver, 0);
+    EXPECT_EQ(machine.CurrentState(), queueing);
+    EXPECT_EQ(StateOf(guest), FSMStateID::VisitEnd);
+    RunUntil([&] { return StateOf(guest) == FSMStateID::VisitStart && machine.CurrentState() != queueing; });
+}
+
 TEST_F(Visitors, TappingHurriesVisitorsForASecondAndHoldingHalvesAVisit) {
     const Ref<BaseActor> guest = OnlyVisitor();
     const Vec2 lawn{375, 420};
