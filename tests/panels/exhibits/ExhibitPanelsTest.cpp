@@ -170,6 +170,19 @@ TEST_F(ExhibitPanelsTest, ALevelListedTwiceTakesTheLaterMaterials) {
     EXPECT_EQ(LevelUpCost::Of(Exhibit(), row).breakItemId, 102);
 }
 
+TEST_F(ExhibitPanelsTest, TheCatalogueScrollsByDraggingToItsLastCard) {
+    for (TreasureData& exhibit : Treasures().GetTreasureDataList()) exhibit.IsHave = 1;
+    OpenCatalogue();
+    SceneObject& last = Card(game.Find("UI_UpgradeTreasure/Content").ChildCount() - 1);
+    const std::string name = Screen::TextOf(last.Find("Names"));
+    for (int drag = 0; drag < 4; ++drag) {
+        game.Drag({375, 1000}, {375, 350});
+        game.Wait(0.5F);
+    }
+    TapAndSettle(last.Find("UpGradeBtn"));
+    EXPECT_EQ(game.TextOf("UI_UpgradeMaterials/TreasureName"), name);
+}
+
 TEST_F(ExhibitPanelsTest, ACardLeadsToItsMapOrSaysThatItIsClosed) {
     for (int id = 99002; id <= 99006; ++id) Exhibit(id).IsHave = 1;
     OpenCatalogue();
