@@ -64,6 +64,21 @@ TEST_F(RewardsTest, ABatchArrivesAfterAMomentAndItsLaterItemsAreToldLater) {
     EXPECT_FALSE(EventManager::Instance().ISTipsPopup);
 }
 
+TEST_F(RewardsTest, ASecondBatchWithinTheMomentArrivesWithTheFirstAndItsOwnMomentFindsNone) {
+    Player().SetGold(0);
+    Museum().CreateEventEffect({{kGold, 5}});
+    game.Wait(0.1F);
+    Museum().CreateEventEffect({{0, 3}, {kGold, 7}, {kCoral, 1}});
+    game.Wait(0.15F);
+    EXPECT_EQ(Player().Gold(), 12);
+    EXPECT_EQ(Held(kCoral), 1);
+    EXPECT_EQ(EventManager::Instance().BaoXiangCount, 3);
+
+    game.Wait(0.1F);
+    EXPECT_EQ(Player().Gold(), 12);
+    EXPECT_EQ(EventManager::Instance().BaoXiangCount, 0);
+}
+
 TEST_F(RewardsTest, TheFamiliesPayAlikeAndWordTheirTipsApart) {
     const std::pair<RewardRunner*, std::vector<std::string>> cases[] = {
         {&Museum(), {"获得金币 " + GameModuleManager::CountToKorM(12500), "获得钻石 -5", "获得影响力 2"}},
