@@ -1,7 +1,10 @@
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/GlyphCache.h"
+#include "engine/ui/text/GlyphEdge.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextLayout.h"
 #include "support/Testing.h"
@@ -99,9 +102,64 @@ TEST_F(Typesetting, AlignsEachLineInTheBox) {
 TEST_F(Typesetting, FontKnowsItsCharactersAndScripts) {
     EXPECT_TRUE(font.Has(U'鼎'));
     EXPECT_FALSE(font.Has(U'\U0001F600'));
-    const GlyphImage plain = font.Rasterise(U'骨', 40, 0);
-    EXPECT_NE(plain.coverage, Font(assets, Font::Script::Traditional).Rasterise(U'骨', 40, 0).coverage);
-    EXPECT_NEAR(font.Rasterise(U'骨', 40, 3).width, plain.width + 6, 1);
+    const GlyphImage plain = font.Rasterise(U'骨', 40);
+    EXPECT_NE(plain.coverage, Font(assets, Font::Script::Traditional).Rasterise(U'骨', 40).coverage);
+}
+
+/// What a pixel's coverage should be: how far it lies within `spread` of the nearest inked pixel, measured along the
+/// straight line and less that pixel's own coverage.
+std::uint8_t ExactlyGrown(const GlyphImage& fill, float spread, int x, int y) {
+    float nearest = spread + 1;
+    for (int inkY = 0; inkY < fill.height; ++inkY) {
+        for (int inkX = 0; inkX < fill.width; ++inkX) {
+            const std::uint8_t ink = fill.coverage[inkY * fill.width + inkX];
+            if (ink != 0) nearest = std::min(nearest, std::hypot(float(x - inkX), float(y - inkY)) - ink / 255.0F);
+        }
+    }
+    return static_cast<std::uint8_t>(std::clamp(spread - nearest, 0.0F, 1.0F) * 255 + 0.5F);
+}
+
+TEST_F(Typesetting, AnOutlineIsTheGlyphGrownEvenlyOnAllSides) {
+    for (const auto& [character, size, spread] :
+         {std::tuple{U'骨', 40.0F, 3.0F}, {U'必', 26, 6.5F}, {U'g', 30, 1.25F}}) {
+        const GlyphImage fill = font.Rasterise(character, size);
+        const GlyphImage grown = GrowGlyph(fill, spread);
+        const int grow = static_cast<int>(std::ceil(spread));
+        ASSERT_EQ(std::tuple(grown.width, grown.height, grown.left, grown.top),
+                  std::tuple(fill.width + 2 * grow, fill.height + 2 * grow, fill.left - grow, fill.top + grow));
+        int furthestApart = 0;
+        double apart = 0;
+        for (int y = 0; y < grown.height; ++y) {
+            for (int x = 0; x < grown.width; ++x) {
+                const int difference =
+                    std::abs(grown.coverage[y * grown.width + x] - ExactlyGrown(fill, spread, x - grow, y - grow));
+                furthestApart = std::max(furthestApart, difference);
+                apart += difference;
+            }
+        }
+        // The chamfer's way round a corner, at most a pixel beyond the spread, is about 2 % longer than the straight
+        // line.
+        EXPECT_LE(furthestApart, 0.025 * (spread + 1) * 255 + 1) << static_cast<int>(character);
+        EXPECT_LT(apart / grown.coverage.size(), 2) << static_cast<int>(character);
+    }
+    EXPECT_EQ(GrowGlyph(font.Rasterise(U' ', 40), 3).coverage.size(), 0U);
+}
+
+TEST_F(Typesetting, TheCacheGrowsAnOutlineFromTheFillThatItKeeps) {
+    GlyphCache cache(256, 256);
+    cache.StartFrame();
+    const CachedGlyph& fill = cache.Find(font, U'鼎', {.size = 30});
+    const CachedGlyph& outline = cache.Find(font, U'鼎', {.size = 30, .spread = 2.5F});
+    const GlyphImage expected = GrowGlyph(font.Rasterise(U'鼎', 30), 2.5F);
+    ASSERT_EQ(outline.page, fill.page);
+    ASSERT_EQ(std::tuple(outline.width, outline.height, outline.left, outline.top),
+              std::tuple(expected.width, expected.height, expected.left, expected.top));
+    std::vector<std::uint8_t> onPage;
+    for (int y = 0; y < outline.height; ++y) {
+        for (int x = 0; x < outline.width; ++x)
+            onPage.push_back(outline.page->bitmap.At(outline.pageLeft + x, outline.pageTop + y).a);
+    }
+    EXPECT_EQ(onPage, expected.coverage);
 }
 
 TEST_F(Typesetting, FullGlyphCacheKeepsTheFrameValidAndThenStartsAfresh) {

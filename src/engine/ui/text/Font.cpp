@@ -6,7 +6,6 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
-#include <freetype/ftstroke.h>
 
 #include "engine/core/Error.h"
 #include "engine/services/Assets.h"
@@ -55,12 +54,8 @@ struct Font::Handles {
     FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    FT_Stroker stroker = nullptr;
 
-    ~Handles() {
-        FT_Stroker_Done(stroker);
-        FT_Done_FreeType(library);
-    }
+    ~Handles() { FT_Done_FreeType(library); }
 };
 
 Font::Font(const Assets& assets, Script script) : script(script), handles(std::make_unique<Handles>()) {
@@ -72,7 +67,6 @@ Font::Font(const Assets& assets, Script script) : script(script), handles(std::m
     const FT_Long face = script == Script::Traditional ? kTraditionalFace : kSimplifiedFace;
     Check(FT_Init_FreeType(&handles->library));
     Check(FT_Open_Face(handles->library, &source, face, &handles->face));
-    Check(FT_Stroker_New(handles->library, &handles->stroker));
 }
 
 Font::~Font() = default;
@@ -88,17 +82,12 @@ float Font::Advance(char32_t character) const {
     return advances[character] = static_cast<float>(advance) / handles->face->units_per_EM;
 }
 
-GlyphImage Font::Rasterise(char32_t character, float pixelSize, float spread) const {
+GlyphImage Font::Rasterise(char32_t character, float pixelSize) const {
     Check(FT_Set_Char_Size(handles->face, 0, ToSixtyFourths(std::max(pixelSize, 1.0F)), 72, 72));
     Check(FT_Load_Char(handles->face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING));
     if (handles->face->glyph->outline.n_points == 0) return {};
     OwnedGlyph owned;
     Check(FT_Get_Glyph(handles->face->glyph, &owned.glyph));
-    if (spread > 0) {
-        FT_Stroker_Set(handles->stroker, ToSixtyFourths(spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        Check(FT_Glyph_StrokeBorder(&owned.glyph, handles->stroker, false, true));
-    }
     Check(FT_Glyph_To_Bitmap(&owned.glyph, FT_RENDER_MODE_NORMAL, nullptr, true));
     return ToImage(*reinterpret_cast<FT_BitmapGlyph>(owned.glyph));
 }

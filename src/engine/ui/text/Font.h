@@ -36,8 +36,8 @@ public:
     /// How far the character moves the pen, in ems.
     float Advance(char32_t character) const;
 
-    /// Draws the character `pixelSize` to the em, grown on all sides by `spread` pixels.
-    GlyphImage Rasterise(char32_t character, float pixelSize, float spread) const;
+    /// Draws the character `pixelSize` to the em.
+    GlyphImage Rasterise(char32_t character, float pixelSize) const;
 
 private:
     struct Handles;

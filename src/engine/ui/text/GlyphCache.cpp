@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/GlyphEdge.h"
 
 namespace {
 
@@ -34,9 +35,23 @@ const CachedGlyph& GlyphCache::Find(const Font& font, char32_t character, const 
     const std::uint64_t key = static_cast<std::uint64_t>(font.WrittenIn()) << 63 | std::uint64_t{character} << 40 |
                               size << 24 | spread << 8 | static_cast<std::uint8_t>(pen.drop);
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-    GlyphImage image = font.Rasterise(character, size / kStepsPerPixel, spread / kStepsPerPixel);
+    if (spread == 0 && pen.drop == 0) return glyphs[key] = Store(font.Rasterise(character, size / kStepsPerPixel));
+    GlyphImage image = GrowGlyph(FillOf(font, character, pen), spread / kStepsPerPixel);
     RepeatBelow(image, pen.drop);
     return glyphs[key] = Store(image);
+}
+
+// The fill is drawn first if need be, since the text will want it next.
+GlyphImage GlyphCache::FillOf(const Font& font, char32_t character, const GlyphPen& pen) {
+    const CachedGlyph& fill = Find(font, character, {.size = pen.size});
+    GlyphImage image{fill.width, fill.height, fill.left, fill.top};
+    if (!fill.page) return image;
+    image.coverage.reserve(static_cast<std::size_t>(fill.width) * fill.height);
+    for (int y = 0; y < fill.height; ++y) {
+        const Rgba* row = &fill.page->bitmap.At(fill.pageLeft, fill.pageTop + y);
+        for (int x = 0; x < fill.width; ++x) image.coverage.push_back(row[x].a);
+    }
+    return image;
 }
 
 void GlyphCache::StartFrame() {
@@ -87,5 +102,12 @@ CachedGlyph GlyphCache::Store(const GlyphImage& image) {
     shelfLeft += width;
     shelfHeight = std::max(shelfHeight, height);
     const Rect area{bottomLeft - fringe, bottomLeft + size + fringe};
-    return {&page, {area, (onPage - fringe) / pageSize, (onPage + size + fringe) / pageSize}};
+    return {&page,
+            {area, (onPage - fringe) / pageSize, (onPage + size + fringe) / pageSize},
+            shelfLeft - width + kMargin,
+            shelfTop + kMargin,
+            image.width,
+            image.height,
+            image.left,
+            image.top};
 }

@@ -15,9 +15,18 @@ struct CachedGlyph {
     const Texture* page = nullptr;
     /// In pixels from the pen, y up.
     SpriteQuad quad;
+    /// Where its coverage lies on the page, so that its outlines can be grown from it.
+    int pageLeft = 0;
+    int pageTop = 0;
+    int width = 0;
+    int height = 0;
+    /// From the pen to its top left pixel, y up.
+    int left = 0;
+    int top = 0;
 };
 
-/// One way of drawing glyphs, in pixels.
+/// One way of drawing glyphs, in pixels. A pen that spreads or drops the ink draws an outline, which is grown from the
+/// glyph drawn with the plain pen of its size.
 struct GlyphPen {
     float size = 0;
     /// How far the ink is grown on all sides.
@@ -41,6 +50,7 @@ public:
     int Generation() const { return generation; }
 
 private:
+    GlyphImage FillOf(const Font& font, char32_t character, const GlyphPen& pen);
     CachedGlyph Store(const GlyphImage& image);
     void MakeRoom(int width, int height);
 
