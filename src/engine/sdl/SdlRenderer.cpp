@@ -235,10 +235,10 @@ SdlPtr<SDL_Texture> SdlRenderer::LoadPage(const Texture& texture) {
     const auto coverage = hasGraphicsCard ? nullptr : std::make_shared<Coverage>(reader.Width(), reader.Height());
     SdlPtr<SDL_Texture> page = CreateTexture(SDL_TEXTUREACCESS_STATIC, reader.Width(), reader.Height());
     for (int top = 0; top < reader.Height(); top += kRowsAtOnce) {
-        const Bitmap rows = reader.ReadRows(kRowsAtOnce);
-        const SDL_Rect area{0, top, rows.width, rows.height};
-        SDL_UpdateTexture(page.get(), &area, rows.pixels.data(), rows.width * static_cast<int>(sizeof(Rgba)));
-        if (coverage) coverage->AddRows(rows);
+        reader.ReadRows(kRowsAtOnce, pageRows);
+        const SDL_Rect area{0, top, pageRows.width, pageRows.height};
+        SDL_UpdateTexture(page.get(), &area, pageRows.pixels.data(), pageRows.width * static_cast<int>(sizeof(Rgba)));
+        if (coverage) coverage->AddRows(pageRows);
     }
     texture.coverage = coverage;
     return page;

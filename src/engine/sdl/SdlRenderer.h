@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/overdraw/OverdrawCutter.h"
 #include "engine/sdl/ScreenFit.h"
 #include "engine/sdl/Sdl.h"
@@ -40,5 +41,7 @@ private:
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> oversampled;
     OverdrawCutter cutter;
+    /// The rows of a page on their way to the texture, kept from page to page.
+    Bitmap pageRows;
     bool hasGraphicsCard = true;
 };

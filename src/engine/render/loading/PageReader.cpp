@@ -30,7 +30,15 @@ PageReader::PageReader(const Assets& assets, std::string_view path)
 }
 
 Bitmap PageReader::ReadRows(int count) {
-    Bitmap rows(width, std::min(count, height - rowsRead));
+    Bitmap rows;
+    ReadRows(count, rows);
+    return rows;
+}
+
+void PageReader::ReadRows(int count, Bitmap& rows) {
+    rows.width = width;
+    rows.height = std::min(count, height - rowsRead);
+    rows.pixels.resize(static_cast<std::size_t>(rows.width) * rows.height);
     rowsRead += rows.height;
     for (int y = 0; y < rows.height; ++y) {
         for (int x = 0; x < width;) {
@@ -44,7 +52,6 @@ Bitmap PageReader::ReadRows(int count) {
             x += std::abs(run);
         }
     }
-    return rows;
 }
 
 std::int32_t PageReader::TakeWord() {

@@ -22,6 +22,8 @@ public:
 
     /// The next `count` rows, or as many as are left.
     Bitmap ReadRows(int count);
+    /// The same into `rows`, whose memory is used again: fresh memory costs more than the unpacking.
+    void ReadRows(int count, Bitmap& rows);
 
 private:
     inline std::int32_t TakeWord();
