@@ -68,7 +68,8 @@ GlyphImage GrowGlyph(const GlyphImage& fill, float spread) {
     for (int y = 0; y < grown.height; ++y) {
         const float* row = distance.data() + static_cast<std::size_t>(y + kReach) * width + kReach;
         for (int x = 0; x < grown.width; ++x) {
-            grown.coverage.push_back(static_cast<std::uint8_t>(std::clamp(spread - row[x], 0.0F, 1.0F) * 255 + 0.5F));
+            grown.coverage.push_back(
+                static_cast<std::uint8_t>(std::lround(std::clamp(spread - row[x], 0.0F, 1.0F) * 255)));
         }
     }
     return grown;
