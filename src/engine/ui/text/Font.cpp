@@ -5,7 +5,6 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftglyph.h>
 
 #include "engine/core/Error.h"
 #include "engine/services/Assets.h"
@@ -31,15 +30,10 @@ unsigned long ReadPiece(FT_Stream stream, unsigned long offset, unsigned char* t
     return static_cast<FontFile*>(stream->descriptor.pointer)->Read(offset, {reinterpret_cast<char*>(target), count});
 }
 
-/// Owns a glyph that FreeType replaces at each step of its conversion.
-struct OwnedGlyph {
-    FT_Glyph glyph = nullptr;
-    ~OwnedGlyph() { FT_Done_Glyph(glyph); }
-};
-
-GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
+GlyphImage ToImage(const FT_GlyphSlotRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
-    GlyphImage image{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.left, glyph.top};
+    GlyphImage image{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.bitmap_left,
+                     glyph.bitmap_top};
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
         image.coverage.insert(image.coverage.end(), row, row + image.width);
@@ -86,8 +80,6 @@ GlyphImage Font::Rasterise(char32_t character, float pixelSize) const {
     Check(FT_Set_Char_Size(handles->face, 0, ToSixtyFourths(std::max(pixelSize, 1.0F)), 72, 72));
     Check(FT_Load_Char(handles->face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING));
     if (handles->face->glyph->outline.n_points == 0) return {};
-    OwnedGlyph owned;
-    Check(FT_Get_Glyph(handles->face->glyph, &owned.glyph));
-    Check(FT_Glyph_To_Bitmap(&owned.glyph, FT_RENDER_MODE_NORMAL, nullptr, true));
-    return ToImage(*reinterpret_cast<FT_BitmapGlyph>(owned.glyph));
+    Check(FT_Render_Glyph(handles->face->glyph, FT_RENDER_MODE_NORMAL));
+    return ToImage(*handles->face->glyph);
 }
