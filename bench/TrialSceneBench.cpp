@@ -71,11 +71,12 @@ public:
     }
 
     void OnFrame() override {
-        if (follower->HasReached(goal)) PickGoal();
+        if (follower->ReachedEndOfPath() && askedFor == goal) PickGoal();
         untilRepath -= FrameSeconds();
         if (untilRepath > 0) return;
         untilRepath += kRepathSeconds;
         finder->FindPathTo(goal);
+        askedFor = goal;
     }
 
 private:
@@ -84,6 +85,8 @@ private:
     Ref<PathFinder> finder;
     Ref<PathFollower> follower;
     Vec2 goal{0};
+    /// The end of a walk that was asked for before this goal counts for nothing.
+    Vec2 askedFor{0};
     float untilRepath = 0;
 };
 

@@ -44,6 +44,7 @@ void ConnectSeams() {
     Seam<PlayerAccount>::Connect([] { return &Module<PlayerModule>(); });
     UIManager::Instance().beforeClose = [] { EventManager::Instance().JudgeCanEventUI(); };
     Seam<BoardControl>::Connect([] { return &MapManager::Instance(); });
+    Seam<PowerPool>::Connect([] { return &Module<MapModule>(); });
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-/// A way to a destination, as straight stretches between points. The first point is where it was asked for.
+/// A way to a destination, as straight stretches between points. The first point is where it was asked for; the
+/// last falls short of the destination when that lies off the floor.
 struct Path {
     std::vector<Vec2> points;
-    /// What was asked for; the last point falls short of it when it lies off the floor.
-    Vec2 destination{0};
 };
 
 /// Finds its object's way over the scene's `NavGrid`.

@@ -13,8 +13,8 @@ public:
 
     void Follow(std::shared_ptr<const Path> newPath);
 
-    /// Whether it stands at the end of a path to this very place. The end of an earlier walk does not count.
-    bool HasReached(Vec2 destination) const { return path && IsAtEnd() && path->destination == destination; }
+    /// Whether it stands at the end of the latest path, which may be that of an earlier walk until a new one comes.
+    bool ReachedEndOfPath() const { return path && IsAtEnd(); }
 
     /// World units a second.
     float speed = 1;

@@ -67,14 +67,6 @@ void MapManager::UsePromp(float radius) {
     Board().UsePromp(radius);
 }
 
-float MapManager::ReducePowerByNumber(int number) {
-    return Module<MapModule>().ReducePowerByNumber(number);
-}
-
-float MapManager::ReducePowerByPercent(float percent) {
-    return Module<MapModule>().ReducePowerByPercent(percent);
-}
-
 const MapPointConfigData* MapManager::GetMapPointTrigger(int id) const {
     return Module<MapModule>().GetMapPointTriggerByID(id);
 }

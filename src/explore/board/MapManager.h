@@ -22,8 +22,6 @@ public:
     void EventEffectBackMove(int moveStep) override;
     void EventEffectBackToStartPoint() override;
     void UsePromp(float radius) override;
-    float ReducePowerByNumber(int number) override;
-    float ReducePowerByPercent(float percent) override;
 
     const MapPointConfigData* GetMapPointTrigger(int id) const;
     void ClearMapData() { triggerBoxList.clear(); }

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "framework/modules/BaseModule.h"
+#include "museum/events/PowerPool.h"
 
 struct MapControlConfigData;
 struct MapPointConfigData;
 
 /// The maps and their points, and the power of the expedition under way. None of it is saved.
-class MapModule final : public BaseModule {
+class MapModule final : public BaseModule, public PowerPool {
 public:
     const std::vector<const MapControlConfigData*>& GetMapConfigDataList() const;
     /// Null when there is no such point.
@@ -16,9 +17,8 @@ public:
 
     /// Sets the ceiling and fills the power up to it.
     void ResetPower(int powerNumber);
-    /// Both add to the power (a negative amount spends), keep it between 0 and the ceiling, and return it.
-    float ReducePowerByNumber(int number);
-    float ReducePowerByPercent(float number);
+    float ReducePowerByNumber(int number) override;
+    float ReducePowerByPercent(float number) override;
 
     /// How full the power is, from 0 to 1.
     float PowerShare() const {

@@ -40,14 +40,12 @@ void AIController::Release() {
     if (pathFinder) pathFinder->Destroy();
 }
 
+// The path finder answers at once, so it has always finished the request before.
 void AIController::FindPath(Vec3 position) {
-    destination = position;
-    // Somebody who is there saves the request for the next walk, so a queue moves up all at once.
-    if (IsReached()) return;
     const double now = World::Current().Time().realNow;
     if (now <= lastRepath + kRepathSeconds) return;
     lastRepath = now;
-    OnPathComplete(pathFinder->FindPathTo(destination));
+    OnPathComplete(pathFinder->FindPathTo(position));
 }
 
 void AIController::OnPathComplete(std::shared_ptr<const Path> found) {

@@ -17,12 +17,13 @@ public:
     virtual void ConstructFSM() {}
     void Release();
 
-    /// Sets the destination, and asks for a path to it unless the last request was under half a real second ago.
+    /// Asks for a path to `position`, unless the last request was under half a real second ago. States call it every
+    /// frame, so a destination that moves is followed with that delay.
     void FindPath(Vec3 position);
     /// Turns the actor towards its next waypoint, and tells whether the path's end is near.
     bool FaceDirection();
-    /// Whether the actor stands at the destination named last.
-    bool IsReached() const { return pathFollower->HasReached(destination); }
+    /// Whether the actor stands at the end of its latest path. Until the next request that is the last walk's end.
+    bool IsReached() const { return pathFollower->ReachedEndOfPath(); }
 
     float MoveSpeed() const { return pathFollower->speed; }
     void SetMoveSpeed(float speed) { pathFollower->speed = speed; }
@@ -39,5 +40,4 @@ private:
     Ref<BaseActor> actor;
     std::size_t currentWaypoint = 0;
     double lastRepath = -std::numeric_limits<double>::infinity();
-    Vec2 destination{0};
 };

@@ -13,8 +13,4 @@ public:
 
     /// Sets how far around the pawn the fog lifts, in cells.
     virtual void UsePromp(float radius) = 0;
-
-    /// Both add to the power (a negative amount spends) and return what is left.
-    virtual float ReducePowerByNumber(int number) = 0;
-    virtual float ReducePowerByPercent(float percent) = 0;
 };

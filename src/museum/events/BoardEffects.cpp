@@ -4,6 +4,7 @@
 #include "engine/scene/Seam.h"
 #include "framework/ui/TipManager.h"
 #include "museum/events/BoardControl.h"
+#include "museum/events/PowerPool.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ constexpr float kWideViewRadius = 50;
 
 BoardControl& Board() {
     return Seam<BoardControl>::Get();
+}
+
+PowerPool& Power() {
+    return Seam<PowerPool>::Get();
 }
 
 void TellPowerChange(int amount) {
@@ -36,12 +41,12 @@ void MovePlayerBackToStartPointEffect::EnterEventEffect() {
 }
 
 void PowerReduceByNumerEffect::EnterEventEffect() {
-    Board().ReducePowerByNumber(value);
+    Power().ReducePowerByNumber(value);
     TellPowerChange(value);
 }
 
 void PowerReduceByPercentEffect::EnterEventEffect() {
-    Board().ReducePowerByPercent(static_cast<float>(value));
+    Power().ReducePowerByPercent(static_cast<float>(value));
     TellPowerChange(value);
 }
 

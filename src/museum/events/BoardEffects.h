@@ -2,7 +2,8 @@
 
 #include "museum/events/EventEffect.h"
 
-// The rewards that act on the expedition under way. Without one they are errors.
+// The rewards that act on the expedition: its board, which only an expedition under way has (without one they are
+// errors), and its power, which is there in the museum too.
 
 /// Lifts the fog from the whole board.
 class AddViewEffect final : public EventEffect {

@@ -17,11 +17,11 @@ QueueUpState::QueueUpState()
 void QueueUpState::Act(BaseActor& actor) {
     currenTime += FrameSeconds();
     if (currenTime < waiTime) return;
-    // It joins before it sets off, or its first steps would lead to the head of the line.
-    queueCom->AddToQueueList(actor);
+    // A newcomer is not in the line yet, so its first steps lead to the head, and the next request to its place.
     AIController& controller = *actor.AiController;
     controller.FindPath(queueCom->GetQueuePosition(actor));
     moveOver = controller.IsReached();
     if (moveOver) actor.PlayAnimation(0, "standb", true);
     controller.FaceDirection();
+    queueCom->AddToQueueList(actor);
 }

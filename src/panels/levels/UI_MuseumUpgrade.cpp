@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameModuleManager.h"
-#include "framework/resources/AudioManager.h"
 #include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ListRows.h"
@@ -58,7 +57,6 @@ void UI_MuseumUpgrade::Init() {
 
 void UI_MuseumUpgrade::Enter() {
     PlayPopUpAnimation(Find("mainPanel"));
-    PlaySound("sound_ui_Gallery_upgrade");
     levelUpDate = &Table<LevelUpConfigDatabase>().Require(Module<PlayerModule>().AccountLvl());
     IsLevel = true;
     Reset();

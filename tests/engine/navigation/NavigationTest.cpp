@@ -72,7 +72,7 @@ TEST_F(Navigation, AFollowerKeepsItsPaceAndClearOfWallsWhileItAsksAgain) {
     const float length = LengthOf(map.FindWay(walker.Position(), goal));
     const Rect wall{{2.95F, 0}, {3.05F, 2.95F}};
     int frames = 0;
-    for (; !walker.Get<PathFollower>().HasReached(goal) && frames < 300; ++frames) {
+    for (; !walker.Get<PathFollower>().ReachedEndOfPath() && frames < 300; ++frames) {
         if (frames % 5 == 0) walker.Get<PathFinder>().FindPathTo(goal);
         world.Step();
         ASSERT_FALSE(wall.Contains(walker.Position()));
@@ -81,24 +81,25 @@ TEST_F(Navigation, AFollowerKeepsItsPaceAndClearOfWallsWhileItAsksAgain) {
     EXPECT_NEAR(frames * TestWorld::kFrame, length / 1.5F, 0.15F);
 }
 
-TEST_F(Navigation, ArrivalBelongsToOneDestination) {
+TEST_F(Navigation, TheEndOfAPathIsReachedOnlyByWalkingIt) {
     SceneObject& walker = Walker();
     auto& finder = walker.Get<PathFinder>();
     auto& follower = walker.Get<PathFollower>();
+    EXPECT_FALSE(follower.ReachedEndOfPath()) << "with no path yet";
     finder.FindPathTo({1, 1});
-    EXPECT_TRUE(follower.HasReached({1, 1}));
-    EXPECT_FALSE(follower.HasReached({2, 1}));
+    EXPECT_TRUE(follower.ReachedEndOfPath()) << "standing on its end already";
 
     finder.FindPathTo({2, 1});
     follower.canMove = false;
     world.Wait(1);
-    EXPECT_FALSE(follower.HasReached({2, 1}));
+    EXPECT_FALSE(follower.ReachedEndOfPath());
 
     // A request that fails leaves the walk under way.
     follower.canMove = true;
     EXPECT_EQ(finder.FindPathTo({7.5F, 0.5F}), nullptr);
     world.Wait(1);
-    EXPECT_TRUE(follower.HasReached({2, 1}));
+    EXPECT_TRUE(follower.ReachedEndOfPath());
+    EXPECT_EQ(Vec2{walker.Position()}, Vec2(2, 1));
 }
 
 TEST_F(Navigation, BadFloorPlansAreRefused) {

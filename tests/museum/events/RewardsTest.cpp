@@ -2,6 +2,7 @@
 #include "museum/events/BoardControl.h"
 #include "museum/events/EventEffectManager.h"
 #include "museum/events/EventManager.h"
+#include "museum/events/PowerPool.h"
 #include "support/GameTest.h"
 #include "support/Tips.h"
 
@@ -27,8 +28,6 @@ public:
     MOCK_METHOD(void, EventEffectBackMove, (int), (override));
     MOCK_METHOD(void, EventEffectBackToStartPoint, (), (override));
     MOCK_METHOD(void, UsePromp, (float), (override));
-    MOCK_METHOD(float, ReducePowerByNumber, (int), (override));
-    MOCK_METHOD(float, ReducePowerByPercent, (float), (override));
 };
 
 class RewardsTest : public GameTest {
@@ -112,16 +111,21 @@ TEST_F(RewardsTest, TheExpeditionTalliesItsOwnItemsInTheOrderWon) {
     EXPECT_EQ(Held(kCoral), 2);
 }
 
-TEST_F(RewardsTest, BoardRewardsReachTheBoardInOrder) {
+TEST_F(RewardsTest, PowerIsGivenAndTakenInTheMuseumTooAndBoardRewardsReachTheBoardInOrder) {
+    PowerPool& power = Seam<PowerPool>::Get();
+    const float ceiling = power.ReducePowerByNumber(1 << 20);
+    power.ReducePowerByNumber(-(1 << 20));
+    Give(Museum(), {{4005, 20}, {kPower, -8}});
+    EXPECT_FLOAT_EQ(power.ReducePowerByNumber(0), ceiling * 0.2F - 8);
+    EXPECT_THAT(TipsShown(), UnorderedElementsAre("增加体力20", "减少体力-8"));
+
     testing::StrictMock<MockBoard> board;
     Seam<BoardControl>::Connect([&board] { return &board; });
     const testing::InSequence inOrder;
-    EXPECT_CALL(board, ReducePowerByNumber(-8));
-    EXPECT_CALL(board, ReducePowerByPercent(20));
     EXPECT_CALL(board, StartMove(4));
     EXPECT_CALL(board, UsePromp(50));
-    Give(Expedition(), {{kPower, -8}, {4005, 20}, {4006, 4}, {4007, 1}});
-    EXPECT_THAT(TipsShown(), UnorderedElementsAre("减少体力-8", "增加体力20"));
+    Give(Expedition(), {{kPower, 8}, {4006, 4}, {4007, 1}});
+    EXPECT_FLOAT_EQ(power.ReducePowerByNumber(0), ceiling * 0.2F);
     Seam<BoardControl>::Connect(nullptr);
 }
 
@@ -129,7 +133,7 @@ TEST_F(RewardsTest, AFaultyRewardNeitherLingersNorHoldsUpOthers) {
     EXPECT_FAILS_WITH(Museum().CreateEventEffect({{kMedal, 1}, {777, 1}}), "777");
 
     Seam<BoardControl>::Connect(nullptr);
-    Give(Museum(), {{kPower, 5}, {kCoral, 1}});
+    Give(Museum(), {{4006, 4}, {kCoral, 1}});
     EXPECT_ERROR_LOGGED("BoardControl");
     Give(Museum(), {});
     EXPECT_EQ(Held(kCoral), 1);

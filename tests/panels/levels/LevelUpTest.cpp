@@ -1,7 +1,9 @@
 #include "config/MuseumTables.h"
 #include "config/ProgressTables.h"
 #include "engine/animation/Rig.h"
+#include "engine/services/AudioDevice.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Slider.h"
 #include "framework/adverts/SDKManager.h"
 #include "museum/Lesson.h"
 #include "museum/Tutorial.h"
@@ -15,6 +17,8 @@ namespace {
 
 class MuseumLevels : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static const LevelUpConfigData& Row(int level) { return Table<LevelUpConfigDatabase>().Require(level); }
 
     /// Gives exactly the influence that the level asks for.
@@ -162,6 +166,45 @@ TEST_F(MuseumLevels, TheLevelRewardIsMultipliedOnlyForAVideoOrAfterATutorial) {
     EXPECT_EQ(paidBy("UI_LvlUpGrade/DoubleBtn", false), reward * rate);
     EXPECT_FALSE(game.IsVisible("UI_LvlUpGrade"));
     EXPECT_EQ(Player().AccountLvl(), 1);
+}
+
+/// Notes the sounds that are played.
+struct Speaker : AudioDevice {
+    bool Load(std::string_view /*path*/) override { return true; }
+    void PlaySound(std::string_view path, float /*volume*/) override { heard += std::string(path) + ' '; }
+    void PlayMusic(std::string_view /*path*/, float /*volume*/) override {}
+    void SetMusicPaused(bool /*paused*/) override {}
+
+    std::string heard;
+};
+
+/// A base, so that the speaker outlives the game.
+struct WithSpeaker {
+    Speaker speaker;
+};
+
+class LevelSounds : public WithSpeaker, public MuseumLevels {
+protected:
+    LevelSounds() : MuseumLevels(Listening(speaker)) {}
+
+private:
+    static PlaytestOptions Listening(Speaker& speaker) {
+        PlaytestOptions options;
+        options.audio = &speaker;
+        return options;
+    }
+};
+
+TEST_F(LevelSounds, TheJinglePlaysWhenTheFullBarIsTappedAndNotWhenALevelIsAnnounced) {
+    Earn(2);
+    AwaitLevelUp();
+    EXPECT_THAT(speaker.heard, testing::Not(testing::HasSubstr("Gallery_upgrade")));
+    // Announcing the level empties the bar; without the announcement it is full.
+    Panels().CloseUI(LayerMenue::Museum);
+    game.Find("LevelSlider").Get<Slider>().SetValue(1);
+    Panels().GetUI<MoneyBar>()->onClickLvlBar();
+    EXPECT_TRUE(game.IsVisible("UI_LvlUpGrade"));
+    EXPECT_THAT(speaker.heard, testing::HasSubstr("Gallery_upgrade"));
 }
 
 }  // namespace
