@@ -61,7 +61,8 @@ public:
     bool canSceneClick() const;
 
     /// The panel objects that the random events go by, those released in this frame among them. The tip panel and
-    /// covered panels that nothing will step back to are left out, since they stay for the rest of the run.
+    /// covered panels that nothing will step back to are left out: they can stay for the rest of the run (the stand
+    /// panel does after every placement), and the events would never come again.
     int CountPanelObjects() const;
 
     /// Runs the handler of each open panel that has one, before it returns.

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr float kRedrawDelay = 0.1F;
-/// The main screen shows the bar first and starts its tutorial steps within this time.
+/// The main screen shows the bar first and starts its tutorial steps within this time. A level-up that opened before
+/// them would be under the step from its start, where waiting for the tutorial no longer helps.
 constexpr float kTutorialStartSeconds = 0.2F;
 
 bool Exists(std::string_view panel) {
