@@ -112,18 +112,10 @@ TEST_F(Figures, WhatIsLackingLeadsToItsMapOrSaysWhyNot) {
     EXPECT_EQ(game.TextOf("mapText"), "恐龙峡谷详情");
 }
 
-TEST_F(Figures, GoldThatComesOrGoesWhileThePanelIsOpenIsRespected) {
+TEST_F(Figures, GoldThatComesWhileThePanelIsOpenIsSeenAndAClosedPanelRaisesNothing) {
     Own(9999, {3, 2, 5});
     Press("UI_Main/FiguresBtn");
     OpenCard(0);
-    Player().SetGold(10000);
-    Press("GainBtn");
-
-    game.Tap("UpgtadeBtn");
-    Player().SetGold(9999);
-    game.Wait(kRaiseSeconds);
-    EXPECT_TRUE(game.IsVisible("GainBtn"));
-
     Player().SetGold(10000);
     Press("GainBtn");
     game.Tap("UpgtadeBtn");

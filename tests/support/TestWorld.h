@@ -13,11 +13,16 @@ class TestWorld {
 public:
     static constexpr float kFrame = 1.0F / 30;
 
-    TestWorld() { Restart(); }
+    /// On a device whose number format puts this between the whole and the decimals.
+    explicit TestWorld(char decimalSeparator = '.') : decimalSeparator(decimalSeparator) { Restart(); }
 
     /// Ends the world and makes another on the same folder.
     void Restart() {
-        world.emplace(Platform{.assets = assets, .clock = clock, .dataFolder = folder.Path(), .seed = 1});
+        world.emplace(Platform{.assets = assets,
+                               .clock = clock,
+                               .dataFolder = folder.Path(),
+                               .seed = 1,
+                               .decimalSeparator = decimalSeparator});
     }
 
     void Step(long frames = 1) {
@@ -43,6 +48,7 @@ public:
     ManualClock clock{DateTime::From({2026, 3, 1, 10})};
 
 private:
+    char decimalSeparator;
     std::optional<World> world;
     int layoutCount = 0;
 };

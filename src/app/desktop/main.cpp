@@ -34,6 +34,7 @@ int Play(const std::string& dataFolder) {
                  .renderer = &window.GetRenderer(),
                  .audio = &audio,
                  .systemLanguage = Desktop::Locale(),
+                 .decimalSeparator = Desktop::DecimalSeparator(),
                  .deviceId = Desktop::DeviceId()});
     LaunchGame(world);
     window.Run(world);

@@ -31,6 +31,8 @@ struct Platform {
     JavaBridge* java = nullptr;
     /// A locale name such as "zh_CN", "zh_TW" or "en_US".
     std::string systemLanguage = "zh_CN";
+    /// What the device's number format puts between the whole and the decimals.
+    char decimalSeparator = '.';
     std::string deviceId;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/sdl/Desktop.h"
 
 #include <fstream>
+#include <locale>
 #include <memory>
+#include <stdexcept>
 
 #include <SDL.h>
 
@@ -11,6 +13,14 @@ std::string Desktop::Locale() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
     if (!first || !first->language) return "";
     return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
+}
+
+char Desktop::DecimalSeparator() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {
+        return '.';
+    }
 }
 
 std::string Desktop::DeviceId() {

@@ -10,6 +10,10 @@ namespace Desktop {
 /// The user's first language, such as "zh_CN" or "en"; empty when the system names none.
 std::string Locale();
 
+/// The decimal separator of the user's number format, taken from the environment as programs here do; a point when
+/// that names no locale that the system has.
+char DecimalSeparator();
+
 /// The same on every run on this machine, without giving the machine's own identifier away.
 std::string DeviceId();
 

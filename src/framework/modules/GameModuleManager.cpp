@@ -5,6 +5,7 @@
 
 #include "config/ConfigDataManager.h"
 #include "config/SettingTables.h"
+#include "engine/scene/World.h"
 #include "framework/debug/DebugConsole.h"
 #include "framework/modules/BaseModule.h"
 #include "framework/modules/PlayerAccount.h"
@@ -12,12 +13,14 @@
 
 namespace {
 
-/// Halves round away from zero, as a player expects: 1125 shows as 1.13K.
+/// Halves round away from zero, as a player expects: 1125 shows as 1.13K. The separator is the device's.
 std::string Fixed(double number, int decimals) {
     constexpr double kNudge = 1 + 1e-14;
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(number * factor * kNudge) / factor;
-    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
+    std::string text = fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
+    std::ranges::replace(text, '.', World::Current().GetPlatform().decimalSeparator);
+    return text;
 }
 
 TimeSpan SinceOfflineStamp() {

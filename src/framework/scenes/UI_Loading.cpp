@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/time/TimerManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -20,19 +21,18 @@ constexpr float kCloseDelay = 0.3F;
 void UI_Loading::Enter() {
     sliderBar = Find<Image>("Bar");
     valueTxt = Find<Text>("valueTxt");
-    ShowProgress(0);
     const bool inGame = param.At<LOADING_TYPE>(0) == LOADING_TYPE::LOADING_IN;
     Find("LoadingStart").SetActive(!inGame);
     Find("LoadingIn").SetActive(inGame);
-    // This also calls off the close of a load that has only just ended.
-    StopRoutines();
     if (inGame) StartRoutine(JumpLetters());
 }
 
 EventTable UI_Loading::CtorEvent() {
     return {{GameEvent::SCENE_LOAD_PROGRESS, [this](const Args& args) { ShowProgress(args.At<float>(0)); }},
-            {GameEvent::SCENE_LOAD_COMPLETE,
-             [this](const Args&) { After(kCloseDelay, [] { UIManager::Instance().CloseUI(LayerMenue::LOADING); }); }}};
+            {GameEvent::SCENE_LOAD_COMPLETE, [](const Args&) {
+                 TimerManager::Instance().CreateDelayTimer(kCloseDelay,
+                                                           [] { UIManager::Instance().CloseUI(LayerMenue::LOADING); });
+             }}};
 }
 
 Routine UI_Loading::JumpLetters() {

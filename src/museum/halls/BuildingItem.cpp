@@ -34,8 +34,8 @@ void BuildingItem::UpdateBuilding(TreasureData& storeData, const TreasureUpGrade
     TreasureManager& store = TreasureManager::Instance();
     ShowTableData& record = Record();
     ShowExhibit(record, configData);
-    if (TreasureData* previous = store.GetTreasureDataByID(record.TreasureID)) previous->TreasureState = 0;
     if (TreasureData* placed = store.GetTreasureDataByID(storeData.ID)) placed->TreasureState = 1;
+    if (TreasureData* previous = store.GetTreasureDataByID(record.TreasureID)) previous->TreasureState = 0;
     record.TreasureID = storeData.ID;
     store.SaveData();
 

@@ -49,8 +49,10 @@ void GameManager::InitConfigData() {
 }
 
 void GameManager::MainUpdate() {
-    if (!isOnUpdate || !guestsShown) return;
+    if (!isOnUpdate) return;
     SortRunning();
+    // While build mode hides the visitors, newcomers would walk through it.
+    if (!guestsShown) return;
     CreateGuestTime += FrameSeconds();
     if (CreateGuestTime < RefreshTime) return;
     CreateGuestTime = 0;

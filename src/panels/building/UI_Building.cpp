@@ -36,7 +36,7 @@ void UI_Building::ShowNoneTable() const {
     HineNoneTable();
     BuildingManager& stands = BuildingManager::Instance();
     const Vec3 emptyStand = stands.IsShowNoneTable();
-    if (stands.standid == 0 || !stands.IsCanFangZhiTreasure()) return;
+    if (emptyStand.x == 0 || !stands.IsCanFangZhiTreasure()) return;
     SpintFiger->SetOffset(emptyStand);
     SpintFiger->Show();
     SpintFiger->Get<Rig>().Play("animation", true);

@@ -2,7 +2,6 @@
 
 #include "config/ConfigDataManager.h"
 #include "config/ItemTables.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Bindings.h"
 #include "framework/resources/AudioManager.h"
 #include "framework/ui/UIManager.h"
@@ -42,8 +41,7 @@ void UI_RandomEvent::Draw() {
     SetCaption(buttons, 0, EventMode->Text1);
     if (events.SelectOneOrTwo()) SetCaption(buttons, 1, EventMode->Text2);
 
-    // The question stands even if its tutorial step fails.
-    if (EventType == kExploreEvent) Attempt([] { GameManager::Instance().EnterNewGame(kChooseAnswerGuide); });
+    if (EventType == kExploreEvent) GameManager::Instance().EnterNewGame(kChooseAnswerGuide);
 }
 
 void UI_RandomEvent::Answer(int effectKey) {

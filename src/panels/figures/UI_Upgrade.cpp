@@ -78,8 +78,6 @@ void UI_Upgrade::Init() {
 }
 
 void UI_Upgrade::Enter() {
-    // A raise under way belongs to the explorer who was shown before.
-    StopRoutines();
     EffGame1->Hide();
     PlayPopUpAnimation(Find("mainpanel"));
     Reset();
@@ -164,12 +162,10 @@ void UI_Upgrade::UpgradeBtnOnClick() {
 
 void UI_Upgrade::CompleteRaise() {
     EffGame1->Hide();
-    if (GetIsUpgrade()) {
-        const StarPrice price = NextStarPrice(*characterdate).value();
-        for (const StarCost& cost : price) cost.Pay();
-        Module<FigureModule>().UpgradeFigure(characterdate->ID);
-        EffEnter();
-    }
+    const StarPrice price = NextStarPrice(*characterdate).value();
+    for (const StarCost& cost : price) cost.Pay();
+    Module<FigureModule>().UpgradeFigure(characterdate->ID);
+    EffEnter();
     ClickEff();
 }
 

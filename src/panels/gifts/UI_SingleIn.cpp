@@ -69,7 +69,6 @@ void UI_SingleIn::OnReset() {
     for (std::size_t i = 0; i < days.size() && i < mListTxtDay.size(); ++i) ShowDay(i, *days[i]);
 
     mBtnTxtGetAds->SetText(Localised("str_get_x_n", std::to_string(GameModuleManager::GlobalData().SingleInAdsRate)));
-    mBtnGetAds->SetInteractable(!signedIn);
     mBtnGet->SetActive(!signedIn);
     mBtHavenGet->SetActive(signedIn);
 }

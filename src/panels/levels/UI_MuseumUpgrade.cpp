@@ -9,7 +9,6 @@
 #include "config/MuseumTables.h"
 #include "config/ProgressTables.h"
 #include "engine/animation/Rig.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Bindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,7 +121,6 @@ void UI_MuseumUpgrade::GrantUnlock() const {
     if (levelUpDate->UnlockType == kVisitorKind) player.UnlockTheCustomer(levelUpDate->UnlockCustomer, false);
     if (levelUpDate->UnlockType == kMap) {
         player.SetMapLevel(std::min(player.GetMapLevel() + 1, kMaps));
-        // A hint that fails to open must not leave the level half applied.
-        Attempt([] { GameManager::Instance().EnterNewGame(Lesson::kNewMap); });
+        GameManager::Instance().EnterNewGame(Lesson::kNewMap);
     }
 }

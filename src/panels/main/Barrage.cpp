@@ -59,9 +59,9 @@ const BarrageConfigData* Barrage::GetMoveTextConfigData() const {
     if (!Table<BarrageConfigDatabase>().Find([this](const BarrageConfigData& row) { return CheckConfigData(row); }))
         return nullptr;
     while (true) {
-        const auto group =
-            std::next(classifyBarrageList.begin(), Chance().Range(0, static_cast<int>(classifyBarrageList.size())));
-        const BarrageConfigData* row = Chance().Pick(group->second);
+        // The content keeps the groups numbered from 0 without gaps.
+        const int group = Chance().Range(0, static_cast<int>(classifyBarrageList.size()));
+        const BarrageConfigData* row = Chance().Pick(classifyBarrageList.at(group));
         if (CheckConfigData(*row)) return row;
     }
 }

@@ -64,11 +64,20 @@ TEST(DeviceTime, SpansAreWrittenForCountdownsAndInWords) {
     EXPECT_EQ(Utils::GetDimensionTimeFormat(now), "3024-05-06 12:30");
 }
 
+constexpr const char* kUnits = "a\r\nb\r\nc\r\n1,1000000,M\r\n2,1000,K\r\n3,0,\r\n";
+
 TEST(Amounts, ChooseTheirDecimalsBeforeRounding) {
     TestWorld world;
-    world.assets.files["Config/NumShowConfig.csv"] = "a\r\nb\r\nc\r\n1,1000000,M\r\n2,1000,K\r\n3,0,\r\n";
+    world.assets.files["Config/NumShowConfig.csv"] = kUnits;
     const std::pair<double, const char*> cases[] = {{0, "0"},          {-0.2, "0"},      {-1500, "-1500"},
                                                     {999, "999"},      {1000, "1.00K"},  {1125, "1.13K"},
                                                     {99999, "100.0K"}, {100000, "100K"}, {2.5e9, "2500M"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(GameModuleManager::CountToKorM(amount), text);
+}
+
+TEST(Amounts, TakeTheDevicesDecimalSeparator) {
+    TestWorld world(',');
+    world.assets.files["Config/NumShowConfig.csv"] = kUnits;
+    EXPECT_EQ(GameModuleManager::CountToKorM(1125), "1,13K");
+    EXPECT_EQ(GameModuleManager::CountToKorM(2.5e9), "2500M");
 }
