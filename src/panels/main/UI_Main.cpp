@@ -60,6 +60,7 @@ void UI_Main::StartLessons() {
     Lesson::StartFirst();
     Lesson::StartAfter(Lesson::kBuilding, Lesson::kExpedition);
     // A team that comes home is offered the maps just after this opens; their lesson then waits until that is closed.
+    // So it does while build mode hides this screen, for over build mode it would end with no way back to the museum.
     TimerManager::Instance().CreateDelayTimer(kExplorersLessonDelay, WhileAlive([this] {
                                                   if (!IsShown() || UIManager::Instance().GetUI("UI_LevelMapSelects"))
                                                       return;

@@ -52,4 +52,17 @@ TEST_F(Guide, AnUnknownStepLeavesTheScreenAsItWas) {
     EXPECT_EQ(TutorialStep(), 22);
 }
 
+TEST_F(Guide, TheExplorersLessonWaitsForAMainScreenThatBuildModeHidAtOnce) {
+    const_cast<PlayerStoreData&>(Player().Data()).dicGuideData.erase(Lesson::kExplorers);
+    Panels().OpenUI("UI_Main");
+    game.Tap("UI_Main/BuildBtn");
+    game.Wait(1);
+    EXPECT_EQ(TutorialStep(), 0) << "over build mode, the lesson would end with no way back to the museum";
+    game.Tap("UI_Building/BackButton");
+    game.Wait(0.5F);
+    EXPECT_EQ(TutorialStep(), Lesson::kExplorers);
+    FollowTutorial(game);
+    EXPECT_TRUE(game.IsVisible("UI_Main"));
+}
+
 }  // namespace
