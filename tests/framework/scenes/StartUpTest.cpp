@@ -78,3 +78,9 @@ TEST_F(GameTest, AChangeToTheSceneOnShowEntersAtOnceAndRunsTheActionThatCameAlon
     CSceneManager::Instance().ChangeScene("Attic");
     EXPECT_ERROR_LOGGED("scene is null");
 }
+
+TEST_F(GameTest, ASceneThatFailsToEnterStillTakesTheLoadingPanelAway) {
+    CSceneManager::Instance().ChangeScene("ExploreScene", {std::string("north")});
+    game.Gone("UI_Loading", 10);
+    EXPECT_ERROR_LOGGED("no int");
+}

@@ -76,6 +76,20 @@ TEST_F(PanelManager, TheBusReachesHiddenPanelsButNotCoveredOrJustClosedOnes) {
     EXPECT_EQ(Notes(), "B hears, chance with 3, ");
 }
 
+TEST_F(PanelManager, SteppingBackToAPanelThatIsGoneClosesTheLayer) {
+    panels.OpenUI("A");
+    panels.OpenUI("B");
+    panels.OpenUI("A");  // A now covers B, which covers A
+    panels.BackUI(LayerMenue::UI);
+    world.Step();
+    ASSERT_EQ(panels.GetResUI("B"), panels.GetUI("B"));
+    Notes();
+    panels.BackUI(LayerMenue::UI);
+    world.Step();
+    EXPECT_EQ(Notes(), "chance with 1, ") << "B is closed, and the A that it covered is not entered again";
+    EXPECT_EQ(panels.Object().ChildCount(), 0);
+}
+
 TEST_F(PanelManager, APanelThatCannotBeMadeLeavesNothingBehind) {
     world.assets.files["layouts/UI/D.xml"] = "<Panel/>";
     EXPECT_FAILS_WITH(panels.OpenUI("D"), "unknown component D");
