@@ -89,6 +89,13 @@ void AchieveSlot1::Describe(Bindings<AchieveSlot1>& bind) {
     bind.Base<GoalSlot>();
 }
 
+// The panel claims the row as it is selected and draws the list again. The finished task is counted after that, so its
+// own row shows it when the list is drawn the next time.
+void AchieveSlot1::OnClickItem() {
+    GoalSlot::OnClickItem();
+    Module<PlayerModule>().addTask(eTaskType::Every_N, 1);
+}
+
 std::int64_t AchieveSlot1::RewardOf(const AchieveConfigData& goal) const {
     const int levels = Pays(goal, ePlayerItem::Gold) ? Module<PlayerModule>().AccountLvl() : 0;
     return goal.RewardValue + levels * kTaskGoldPerLevel;

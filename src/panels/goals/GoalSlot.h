@@ -51,10 +51,12 @@ private:
     std::int64_t RewardOf(const AchieveConfigData& goal) const override;
 };
 
-/// The row of a daily task, whose gold grows with the museum's level.
+/// The row of a daily task, whose gold grows with the museum's level. Its claim counts as a finished task.
 class AchieveSlot1 final : public GoalSlot {
 public:
     static void Describe(Bindings<AchieveSlot1>& bind);
+
+    void OnClickItem() override;
 
 private:
     std::int64_t RewardOf(const AchieveConfigData& goal) const override;

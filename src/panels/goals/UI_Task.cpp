@@ -17,5 +17,4 @@ std::optional<AchieveData> UI_Task::CurrentGoal(int type) const {
 
 void UI_Task::MarkClaimed(const AchieveData& goal) {
     mPlayerModule->doGetTaskReward(goal);
-    mPlayerModule->addTask(eTaskType::Every_N, 1);
 }
