@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/modules/BaseModule.h"
-#include "museum/events/PowerPool.h"
+#include "museum/events/BoardControl.h"
 
 struct MapControlConfigData;
 struct MapPointConfigData;

@@ -1,7 +1,8 @@
 #pragma once
 
-/// What rewards may do to the expedition under way. The board's manager implements it, and the museum's code finds it
-/// through the world.
+// What rewards may do to the expedition. The museum's code finds each through the world.
+
+/// The board of the expedition under way, which only the exploration scene has. The board's manager implements it.
 class BoardControl {
 public:
     virtual ~BoardControl() = default;
@@ -13,4 +14,15 @@ public:
 
     /// Sets how far around the pawn the fog lifts, in cells.
     virtual void UsePromp(float radius) = 0;
+};
+
+/// The expedition's power, which a reward may give or take wherever it is paid, in the museum too. The map module
+/// implements it.
+class PowerPool {
+public:
+    virtual ~PowerPool() = default;
+
+    /// Both add to the power (a negative amount spends), keep it between 0 and the ceiling, and return it.
+    virtual float ReducePowerByNumber(int number) = 0;
+    virtual float ReducePowerByPercent(float number) = 0;
 };

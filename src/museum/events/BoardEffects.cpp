@@ -4,7 +4,6 @@
 #include "engine/scene/Seam.h"
 #include "framework/ui/TipManager.h"
 #include "museum/events/BoardControl.h"
-#include "museum/events/PowerPool.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "museum/events/BoardControl.h"
 #include "museum/events/EventEffectManager.h"
 #include "museum/events/EventManager.h"
-#include "museum/events/PowerPool.h"
 #include "support/GameTest.h"
 #include "support/Tips.h"
 

@@ -1,7 +1,6 @@
 #include "config/MuseumTables.h"
 #include "config/ProgressTables.h"
 #include "engine/animation/Rig.h"
-#include "engine/services/AudioDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/adverts/SDKManager.h"
@@ -12,6 +11,7 @@
 #include "panels/levels/UI_MuseumUpgrade.h"
 #include "panels/main/MoneyBar.h"
 #include "support/GameTest.h"
+#include "support/Speaker.h"
 
 namespace {
 
@@ -168,31 +168,9 @@ TEST_F(MuseumLevels, TheLevelRewardIsMultipliedOnlyForAVideoOrAfterATutorial) {
     EXPECT_EQ(Player().AccountLvl(), 1);
 }
 
-/// Notes the sounds that are played.
-struct Speaker : AudioDevice {
-    bool Load(std::string_view /*path*/) override { return true; }
-    void PlaySound(std::string_view path, float /*volume*/) override { heard += std::string(path) + ' '; }
-    void PlayMusic(std::string_view /*path*/, float /*volume*/) override {}
-    void SetMusicPaused(bool /*paused*/) override {}
-
-    std::string heard;
-};
-
-/// A base, so that the speaker outlives the game.
-struct WithSpeaker {
-    Speaker speaker;
-};
-
 class LevelSounds : public WithSpeaker, public MuseumLevels {
 protected:
-    LevelSounds() : MuseumLevels(Listening(speaker)) {}
-
-private:
-    static PlaytestOptions Listening(Speaker& speaker) {
-        PlaytestOptions options;
-        options.audio = &speaker;
-        return options;
-    }
+    LevelSounds() : MuseumLevels(Listening()) {}
 };
 
 TEST_F(LevelSounds, TheJinglePlaysWhenTheFullBarIsTappedAndNotWhenALevelIsAnnounced) {

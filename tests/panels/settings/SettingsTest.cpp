@@ -1,29 +1,14 @@
 #include "config/MuseumTables.h"
 #include "engine/animation/Rig.h"
-#include "engine/services/AudioDevice.h"
 #include "explore/BoardTest.h"
 #include "panels/hiring/HireGuestSlot.h"
+#include "support/Speaker.h"
 
 namespace {
 
-struct Speaker : AudioDevice {
-    bool Load(std::string_view /*path*/) override { return true; }
-    void PlaySound(std::string_view /*path*/, float /*volume*/) override { ++sounds; }
-    void PlayMusic(std::string_view /*path*/, float /*volume*/) override { musicPlays = true; }
-    void SetMusicPaused(bool paused) override { musicPlays = !paused; }
-
-    int sounds = 0;
-    bool musicPlays = false;
-};
-
-/// A base, so that the speaker outlives the game.
-struct WithSpeaker {
-    Speaker speaker;
-};
-
 class SettingsTest : public WithSpeaker, public BoardTest {
 protected:
-    SettingsTest() : BoardTest(Listening(speaker)) {}
+    SettingsTest() : BoardTest(Listening()) {}
 
     void Flip(const std::string& setting) {
         game.Tap("UI_Setting/" + setting + "/Switch");
@@ -33,13 +18,6 @@ protected:
     void ExpectSwitch(const std::string& setting, bool on) {
         EXPECT_EQ(game.IsVisible("UI_Setting/" + setting + "/On"), on) << setting;
         EXPECT_FLOAT_EQ(game.Find("UI_Setting/" + setting + "/Knob").LocalPosition().x, on ? 48 : -48) << setting;
-    }
-
-private:
-    static PlaytestOptions Listening(Speaker& speaker) {
-        PlaytestOptions options;
-        options.audio = &speaker;
-        return options;
     }
 };
 
