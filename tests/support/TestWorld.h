@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/scene/layout/Layouts.h"
@@ -14,7 +16,9 @@ public:
     static constexpr float kFrame = 1.0F / 30;
 
     /// On a device whose number format puts this between the whole and the decimals.
-    explicit TestWorld(char decimalSeparator = '.') : decimalSeparator(decimalSeparator) { Restart(); }
+    explicit TestWorld(std::string decimalSeparator = ".") : decimalSeparator(std::move(decimalSeparator)) {
+        Restart();
+    }
 
     /// Ends the world and makes another on the same folder.
     void Restart() {
@@ -48,7 +52,7 @@ public:
     ManualClock clock{DateTime::From({2026, 3, 1, 10})};
 
 private:
-    char decimalSeparator;
+    std::string decimalSeparator;
     std::optional<World> world;
     int layoutCount = 0;
 };

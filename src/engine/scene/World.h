@@ -31,8 +31,8 @@ struct Platform {
     JavaBridge* java = nullptr;
     /// A locale name such as "zh_CN", "zh_TW" or "en_US".
     std::string systemLanguage = "zh_CN";
-    /// What the device's number format puts between the whole and the decimals.
-    char decimalSeparator = '.';
+    /// What the device's number format puts between the whole and the decimals, as UTF-8.
+    std::string decimalSeparator = ".";
     std::string deviceId;
 };
 

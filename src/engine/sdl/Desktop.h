@@ -10,9 +10,9 @@ namespace Desktop {
 /// The user's first language, such as "zh_CN" or "en"; empty when the system names none.
 std::string Locale();
 
-/// The decimal separator of the user's number format, taken from the environment as programs here do; a point when
-/// that names no locale that the system has.
-char DecimalSeparator();
+/// The decimal separator of the user's number format as UTF-8, taken from the environment as programs here do; a point
+/// when that names no locale that the system has; empty when its separator is in another character set.
+std::string DecimalSeparator();
 
 /// The same on every run on this machine, without giving the machine's own identifier away.
 std::string DeviceId();

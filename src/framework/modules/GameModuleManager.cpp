@@ -6,6 +6,7 @@
 #include "config/ConfigDataManager.h"
 #include "config/SettingTables.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/Typeface.h"
 #include "framework/debug/DebugConsole.h"
 #include "framework/modules/BaseModule.h"
 #include "framework/modules/PlayerAccount.h"
@@ -13,13 +14,26 @@
 
 namespace {
 
+/// Room for any one character of UTF-8.
+constexpr std::size_t kLongestSeparator = 4;
+
+/// The device's separator where it is short and the typeface draws all of it. Otherwise a point: an empty one would
+/// run "2" and "08" together, and a box in every amount reads as nothing.
+std::string_view DecimalSeparator() {
+    const std::string& device = World::Current().GetPlatform().decimalSeparator;
+    const bool drawable = device == "." || (!device.empty() && device.size() <= kLongestSeparator &&
+                                            Typeface::Instance().CanDraw(device));
+    return drawable ? std::string_view(device) : ".";
+}
+
 /// Halves round away from zero, as a player expects: 1125 shows as 1.13K. The separator is the device's.
 std::string Fixed(double number, int decimals) {
     constexpr double kNudge = 1 + 1e-14;
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(number * factor * kNudge) / factor;
     std::string text = fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
-    std::ranges::replace(text, '.', World::Current().GetPlatform().decimalSeparator);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, DecimalSeparator());
     return text;
 }
 

@@ -18,6 +18,15 @@ TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
     for (const char* text : {"inf", "-Infinity", "nan", "1e99"}) EXPECT_FALSE(ParseNumber<float>(text)) << text;
 }
 
+TEST(Strings, Utf8IsReadWholeOrNotAtAll) {
+    EXPECT_EQ(Utf8Characters("a\u066B\u4E2D\U0001F600"), U"a\u066B\u4E2D\U0001F600");
+    EXPECT_EQ(Utf8Characters(""), U"");
+    // A lone lead byte, a lone continuation, a cut sequence, overlong slashes, a surrogate and a value past U+10FFFF.
+    for (const char* text :
+         {"\xD9", "\xAB", "1\xE4\xB8", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+        EXPECT_FALSE(Utf8Characters(text)) << testing::PrintToString(std::string(text));
+}
+
 TEST(DateTime, CountsTicksFromTheYearOne) {
     EXPECT_EQ(DateTime::From({1970, 1, 1}).ticks, 621'355'968'000'000'000);
     const CivilTime leap = (DateTime::From({2024, 2, 28, 23, 59, 59}) + TimeSpan::FromSeconds(2)).Civil();

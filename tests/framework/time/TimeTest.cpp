@@ -1,3 +1,5 @@
+#include "engine/core/Strings.h"
+#include "engine/ui/text/Typeface.h"
 #include "framework/display/Utils.h"
 #include "framework/modules/GameModuleManager.h"
 #include "framework/time/TimeDifferenceManager.h"
@@ -75,9 +77,18 @@ TEST(Amounts, ChooseTheirDecimalsBeforeRounding) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(GameModuleManager::CountToKorM(amount), text);
 }
 
-TEST(Amounts, TakeTheDevicesDecimalSeparator) {
-    TestWorld world(',');
-    world.assets.files["Config/NumShowConfig.csv"] = kUnits;
-    EXPECT_EQ(GameModuleManager::CountToKorM(1125), "1,13K");
-    EXPECT_EQ(GameModuleManager::CountToKorM(2.5e9), "2500M");
+TEST(Amounts, TakeTheDevicesDecimalSeparatorWhereTheFontDrawsIt) {
+    // The typeface has no Arabic letters, so the Arabic separator that Pashto uses gives way to a point.
+    const std::pair<std::string, const char*> cases[] = {
+        {".", "1.13K"}, {",", "1,13K"}, {"\u066B", "1.13K"}, {"", "1.13K"}, {"\xD9", "1.13K"}};
+    for (const auto& [separator, text] : cases) {
+        TestWorld world(separator);
+        world.assets.files["Config/NumShowConfig.csv"] = kUnits;
+        const std::string shown = GameModuleManager::CountToKorM(1125);
+        EXPECT_EQ(shown, text) << "separator " << testing::PrintToString(separator);
+        const std::optional<std::u32string> characters = Utf8Characters(shown);
+        ASSERT_TRUE(characters) << shown;
+        for (const char32_t character : *characters) EXPECT_TRUE(Typeface::Instance().CurrentFont().Has(character));
+        EXPECT_EQ(GameModuleManager::CountToKorM(2.5e9), "2500M");
+    }
 }

@@ -1,25 +1,10 @@
 #include "engine/ui/text/RichText.h"
 
-#include <bit>
+#include "engine/core/Strings.h"
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character;
-}
 
 /// Takes a tag off the front of the text and applies it to the stack of open colours, if a tag stands there.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
@@ -48,7 +33,7 @@ RichText RichText::Parse(std::string_view text) {
     std::vector<Color> open;
     while (!text.empty()) {
         if (TakeTag(text, open)) continue;
-        const char32_t character = TakeCharacter(text);
+        const char32_t character = TakeUtf8Character(text).value_or(kReplacement);
         if (character == '\r') continue;
         rich.characters.push_back(character == '\t' ? U' ' : character);
         rich.colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
